@@ -1,0 +1,110 @@
+#pragma once
+
+#include "actors/ActorModifiers.h"
+#include "actors/ActorState.h"
+#include "actors/ActorType.h"
+#include "actors/Team.h"
+#include "framework/geometry/Dir.h"
+#include "framework/geometry/Pos.h"
+#include "framework/records/SerializableData.h"
+#include "shell/Prelude.h"
+
+namespace Velmora {
+
+class ActorBuff;
+class ActorMark;
+class MapActorFuncs;
+class MapRoomData;
+class SummonEffectNode;
+class SuppliesEffectNode;
+class CsvActor;
+
+// The record of anything that stands in a room: the player, enemies, summons, pickups, chests, doors, walls and traps.
+// ActorFactory makes actors, ActorManager changes their hit points and life, and an ActorObj shows them. Distances are
+// in world units and speeds in world units a second. The rule changes that buffs and talents make are in the base
+// ActorModifiers.
+//
+// Some members are named like their types: inside this class and Player, write those types with their namespace.
+class Actor : public Object, public SerializableData, public ActorModifiers {
+public:
+    static constexpr float NormalSpeed = 12.0f;
+    static constexpr float PushingSpeed = 8.0f;
+
+    int32_t TID = 0; // the key of `Csv`
+    std::string UID; // names this actor in events, and keys its animation and behaviour machines
+    Dravik::Dir Dir = Dravik::Dir::Up;
+    ActorType actorType = ActorType::Default;
+    const CsvActor* Csv = nullptr;
+    float x = 0;
+    float y = 0;
+    Dravik::Pos CenterPoint; // where the view's effect centre is in the world; the view keeps it up to date
+
+    std::vector<Ref<MapActorFuncs>> MapFuncs;
+    std::vector<Ref<ActorBuff>> Buffs;
+    std::vector<Ref<ActorMark>> Marks;
+
+    Ref<Actor> Summoner;
+    Ref<Velmora::SummonEffectNode> SummonEffectNode;     // set on a summoned minion
+    Ref<Velmora::SuppliesEffectNode> SuppliesEffectNode; // set on supplies, which take their summoner's side
+    std::string SummonDurationTaskID;                    // the timer that ends this summon; empty when none runs
+    int32_t SummerCount = 0;                             // live minions of this actor
+
+    bool IsTrap = false;
+    bool IsGhost = false;          // on the ghost layer: being born or phasing, and so untouchable
+    bool IsChillState = false;     // frozen: neither moves nor animates
+    bool IsGumantongHitCD = false; // the direct trigger's cool-down after a hit
+
+    int32_t HP = 2;
+    int32_t MaxHP = 2;
+    Velmora::Team Team = Velmora::Team::UnDefine;
+    int32_t Level = 1;
+    ActorState State = ActorState::Borning;
+
+    float SightRange = 0;
+    float AttackRange = 0;
+    float EscapeRange = 0;
+    float BasicAttackSpeed = 1.0f;
+    float AttackSpeedAddScale = 0;
+    float SpeedBase = 12.0f;
+    float SpeedDash = 20.0f;
+    float ExtraSpeedAddScale = 0;
+    float CurMoveSpeed = 0; // 0 while standing; written by the view only
+
+    ActorType Type() const { return actorType; }
+    void SetType(ActorType type) { actorType = type; }
+
+    Dravik::Pos Pos() const { return {x, y}; }
+    void SetPos(Dravik::Pos pos)
+    {
+        x = pos.x;
+        y = pos.y;
+    }
+    // The same point as Pos(), as a scene vector.
+    Vector2 Position() const { return {x, y}; }
+
+    // The room that lists this actor, or none. Entering a room starts the actor's behaviour and leaving stops it.
+    MapRoomData* Map() const;
+    void SetMap(MapRoomData* room);
+
+    float AttackSpeed() const { return BasicAttackSpeed * (1 + AttackSpeedAddScale); }
+    float GetHPScale() const { return static_cast<float>(HP) / static_cast<float>(MaxHP); }
+    bool IsDead() const { return State == ActorState::Dead; }
+    // A summoned unit, as opposed to a summoned trap or supplies.
+    bool IsSummon() const;
+
+    // These only keep the lists: attaching and detaching is the business of BuffManager and SkillManager.
+    void AddActorBuff(ActorBuff& buff);
+    void RemoveActorBuff(ActorBuff& buff);
+    void AddActorMapFuncs(MapActorFuncs& func);
+    void RemoveMapFuncs(MapActorFuncs& func);
+    void AddActorMark(ActorMark& mark);
+    void RemoveActorMark(ActorMark& mark);
+
+protected:
+    void Sync() override;
+
+private:
+    Weak<MapRoomData> m_map;
+};
+
+} // namespace Velmora
