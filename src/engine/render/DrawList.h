@@ -1,0 +1,116 @@
+#pragma once
+
+#include "base/Color.h"
+#include "engine/render/Bitmap.h"
+#include "engine/render/Quad.h"
+
+#include <span>
+#include <vector>
+
+namespace Engine {
+
+class Sprite;
+class Texture;
+
+// A corner of a triangle, in pixels from the top left of the screen.
+struct Vertex {
+    float x;
+    float y;
+    Rgba color;
+    float u;
+    float v;
+};
+
+enum class Blend : int32_t {
+    Cover,
+    // Multiplies the picture by twice the vertex colour, so that light can brighten as well as darken.
+    Light,
+};
+
+// A run of triangles that the backend draws in one call. Its indices count from its first vertex.
+struct DrawBatch {
+    // None for plain colour.
+    Texture* texture = nullptr;
+    Blend blend = Blend::Cover;
+    PixelRect clip;
+    int firstVertex = 0;
+    int vertexCount = 0;
+    int firstIndex = 0;
+    int indexCount = 0;
+};
+
+// A colour to draw with. `glow` runs from 0, which covers what is behind, to 1, which only adds light to it; both
+// kinds share a batch.
+struct Tint {
+    Rgba value;
+
+    Tint(const Color& color, float glow = 0);
+};
+
+// One frame's picture as triangles, back to front. Everything is given in world coordinates, y up. Shapes outside the
+// view or the clip are dropped, and neighbours on the same page join one batch. The buffers are kept from frame to
+// frame, so a list that has grown to its size allocates nothing.
+class DrawList {
+public:
+    // Empties the list. `view` is the part of the world that fills `viewport`.
+    void Begin(const PixelRect& viewport, const Rect& view, const Color& background);
+
+    // `part` picks a piece of the sprite, from (0, 0) at its bottom left to (1, 1), to stretch over the quad.
+    void AddSprite(const Sprite& sprite, const Quad& quad, Tint tint);
+    void AddSprite(const Sprite& sprite, const Quad& quad, Tint tint, const Rect& part);
+    // Like a part, but `window` may reach beyond 0..1, where the sprite repeats.
+    void AddRepeated(const Sprite& sprite, const Quad& quad, Tint tint, const Rect& window);
+    // A triangle fan round the first point. The points are places in both the quad and the sprite, from (0, 0) to
+    // (1, 1). Without a sprite it is plain colour.
+    void AddFan(const Sprite* sprite, const Quad& quad, Tint tint, std::span<const Vector2> points);
+    void AddSolid(const Quad& quad, Tint tint);
+    // `uv` is in texture coordinates, y down.
+    void AddQuad(Texture* texture, const Rect& uv, const Quad& quad, Tint tint);
+    // Lights all that was added so far. The samples, where 128 leaves a channel as it is, are the corners of a grid
+    // over the view, row by row from the bottom.
+    void AddLightGrid(int columns, int rows, std::span<const Rgba> samples);
+
+    // Confines drawing to a rectangle, within the clip that is already in force.
+    void PushClip(const Rect& area);
+    void PopClip();
+
+    const Rect& View() const { return m_view; }
+    // Screen pixels to one world unit.
+    float PixelsPerUnit() const { return m_scale; }
+    // Pixels from the top left of the screen.
+    Vector2 ToPixels(Vector2 world) const { return {m_offset.x + world.x * m_scale, m_offset.y - world.y * m_scale}; }
+    Vector2 ToWorld(Vector2 pixel) const
+    {
+        return {(pixel.x - m_offset.x) / m_scale, (m_offset.y - pixel.y) / m_scale};
+    }
+
+    const PixelRect& Viewport() const { return m_viewport; }
+    Rgba Background() const { return m_background; }
+    std::span<const Vertex> Vertices() const { return {m_vertices.data(), m_vertexCount}; }
+    std::span<const int> Indices() const { return {m_indices.data(), m_indexCount}; }
+    std::span<const DrawBatch> Batches() const { return m_batches; }
+
+private:
+    struct Room {
+        Vertex* vertices;
+        int* indices;
+        // The index of the first of the vertices.
+        int base;
+    };
+
+    Room Reserve(Texture* texture, Blend blend, int vertices, int indices);
+
+    PixelRect m_viewport;
+    Rect m_view;
+    Rgba m_background;
+    float m_scale = 1;
+    Vector2 m_offset;
+    std::vector<PixelRect> m_clips;
+    std::vector<Vertex> m_vertices;
+    std::vector<int> m_indices;
+    size_t m_vertexCount = 0;
+    size_t m_indexCount = 0;
+    std::vector<DrawBatch> m_batches;
+};
+
+} // namespace Engine

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "engine/render/Quad.h"
+#include "engine/scene/Behaviour.h"
+
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace Engine {
+
+class DrawList;
+class SortingGroup;
+
+// Anything that is drawn while it is enabled: a sprite, a line, a tile layer, a whole canvas. Renderers are drawn by
+// sorting layer, then by sorting order. Ties go by the height of their SortingGroup, then by `depth`, then by age, so
+// the later node of a template covers the earlier.
+//
+// A subclass that overrides Bind, OnEnable or OnDisable calls this class's too.
+class Renderer : public Behaviour {
+public:
+    Renderer();
+
+    // Within the layer; higher is in front.
+    int sortingOrder = 0;
+    // Orders the parts of one figure when the game gives them all the same sorting order.
+    int depth = 0;
+
+    // The layer's place from the back.
+    int SortingLayer() const { return m_sortingLayer; }
+    void SetSortingLayer(int index) { m_sortingLayer = index; }
+    const std::string& SortingLayerName() const;
+    void SetSortingLayer(std::string_view layerName);
+
+    const SortingGroup* Group() const { return m_group.Get(); }
+    void SetGroup(SortingGroup* group);
+
+    // Must not change the scene.
+    virtual void Draw(DrawList& list) = 0;
+
+    // The enabled renderers, in no particular order; good until one is enabled or disabled.
+    static std::span<Renderer* const> Enabled();
+
+    void Bind(Fields& fields) override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+protected:
+    ~Renderer() override;
+
+    // Where a rectangle of the owner's own space lies in the world.
+    Quad ToWorld(const Rect& local) const;
+
+private:
+    void Withdraw();
+
+    int m_sortingLayer;
+    // The place in the list of enabled renderers, or -1.
+    int m_slot = -1;
+    Weak<SortingGroup> m_group;
+};
+
+} // namespace Engine

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "base/Color.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteAtlas.h"
+#include "engine/render/text/Font.h"
+
+#include <array>
+#include <string>
+
+namespace Engine {
+
+// One line of plain text in the world, centred on its owner.
+class WorldText final : public Renderer {
+public:
+    std::string text;
+    // None is the default font.
+    Ref<Font> font;
+    // The em, in the owner's units.
+    float size = 0.5f;
+    bool bold = true;
+    Color color{1, 1, 1, 1};
+    // Ems.
+    float outline = 0;
+    Color outlineColor{0, 0, 0, 1};
+    // An atlas of the sprites "0" to "9", drawn one unit to the em. A text of digits alone is then made of these, which
+    // share a page with the other sprites and can swell and shrink without being rasterised again.
+    Ref<SpriteAtlas> digits;
+
+    void Bind(Fields& fields) override;
+    void OnCreate() override;
+    void Draw(DrawList& list) override;
+
+private:
+    void DrawDigits(DrawList& list) const;
+    void DrawGlyphs(DrawList& list, const Color& ink, float fatten) const;
+
+    std::array<Ref<Sprite>, 10> m_digits;
+};
+
+} // namespace Engine
