@@ -1,0 +1,17 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace Online {
+
+// Fetches a whole file, blocking until it is there. Accepts file and https URLs, and plain http only to this machine.
+// Throws when the URL is refused, or the transfer fails, is cut short or outlasts the limit.
+std::vector<uint8_t> Download(const std::string& url, std::chrono::milliseconds timeLimit);
+
+// The URL under which Download finds a local file.
+std::string FileUrl(const std::string& path);
+
+} // namespace Online

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "online/net/ReportSender.h"
+#include "shell/Prelude.h"
+
+namespace Velmora {
+
+// Turns each logged error into a screenshot and a text in the data folder's "Error" folder, and sends both, with the
+// run save, to the report servers of the settings.
+class BugReporter final : public Behaviour {
+public:
+    using Bytes = std::vector<uint8_t>;
+
+    // The sections of a report as it is sent.
+    enum class ErrorInfoType : int32_t {
+        ErrorLog = 0,
+        Img = 1,
+        GameSaveData = 2,
+        Binary = 3,
+    };
+
+    // Reports an anomaly at the end of this frame, without logging it. Does nothing in a scene without a reporter.
+    static void FrameEndToReport(const std::string& logString, const std::string& stackTrace = {},
+                                 std::optional<Bytes> extraData = {});
+
+protected:
+    void OnCreate() override;
+    void OnQuit() override;
+
+private:
+    void ClearPreviousLog();
+    void OnErrorLogged(const std::string& text);
+    Routine SaveAndSendError(std::string logString, std::string stackTrace, std::optional<Bytes> extraData);
+    void SocketSend(const std::string& errorInfo, const Bytes& imageBytes, const std::optional<Bytes>& extraData);
+
+    std::string LastErrorLog;
+    std::string SaveErrorPath;
+    Online::ReportSender m_sender;
+};
+
+} // namespace Velmora
