@@ -1,0 +1,109 @@
+#pragma once
+
+#include "engine/animation/AnimatorController.h"
+#include "engine/animation/AnimatorStateInfo.h"
+#include "engine/animation/Pose.h"
+#include "engine/scene/Behaviour.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Engine {
+
+// Plays a controller on its object and the nodes below it, in engine time, with or without a window.
+//
+// State callbacks and clip events come only from `Update`, never from the call that asks for a state. An exit is
+// reported at a transition to another state or at the end of a clip that does not loop, after the clip's events.
+// `Play`, a restart, a controller swap and deactivation cut a state short without one. Once enabled again, the
+// animator starts from its entry states. While disabled it holds its pose.
+class Animator final : public Behaviour {
+public:
+    // Scales the time of every layer; 0 pauses. Transitions still happen.
+    float speed = 1;
+
+    AnimatorController* Controller() const { return m_controller.Get(); }
+    // Starts again from the entry states, also when it is the same controller.
+    void SetController(AnimatorController* controller);
+
+    bool HasState(std::string_view stateName, int layer = 0) const;
+    // Puts a layer in a state, or restarts the current one; queries see it at once. Ignored on an inactive object.
+    // An unknown name logs a warning.
+    void Play(std::string_view stateName, int layer = 0, float normalizedTime = 0);
+    AnimatorStateInfo CurrentState(int layer = 0) const;
+    // None without a controller or on an inactive object.
+    AnimationClip* CurrentClip(int layer = 0) const;
+
+    // A trigger stays set until a transition uses it. It is ignored and cleared on an inactive object.
+    void SetTrigger(std::string_view parameter);
+    void ResetTrigger(std::string_view parameter);
+    // A bool keeps its value through deactivation.
+    void SetBool(std::string_view parameter, bool value);
+    bool GetBool(std::string_view parameter) const;
+
+    // Advances and poses; 0 brings a fresh animator up to date. Inside its own callbacks it does nothing.
+    void Update(float seconds);
+    // The loop's call, once a frame.
+    static void UpdateAll(float seconds);
+
+    void Bind(Fields& fields) override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    // Where one layer stands.
+    struct Playhead {
+        enum class Phase : uint8_t { Entering, Running, Exited };
+
+        int state = 0;
+        float time = 0; // runs of the clip
+        Phase phase = Phase::Entering;
+        // Changes with every entry, so that a callback's interference is noticed.
+        uint32_t entry = 0;
+    };
+
+    struct Parameter {
+        std::string name;
+        bool value = false;
+        bool isTrigger = false;
+    };
+
+    struct Attachment {
+        int layer = 0;
+        int state = 0;
+        StateBehaviours::Factory factory = nullptr;
+        Ref<StateBehaviour> instance;
+    };
+
+    using StateCallback = void (StateBehaviour::*)(Animator&, const AnimatorStateInfo&, int);
+
+    const AnimatorController::State& StateOf(int layer) const;
+    bool HasLayer(int layer) const;
+    bool IsCurrent(int layer, uint32_t entry) const;
+    void Restart();
+    void Enter(int layer, int state, float time);
+    // These return false when a callback has taken the layer elsewhere.
+    bool Report(int layer, StateCallback callback);
+    bool ReportExit(int layer);
+    bool FireEvents(int layer, float from, float to);
+    // True when the layer is now in a state that has yet to be entered.
+    bool Advance(int layer, float seconds);
+    void Follow(int layer, const AnimatorController::Transition& transition);
+    const AnimatorController::Transition* FirstOpen(const std::vector<AnimatorController::Transition>& transitions,
+                                                    int layer) const;
+    void Announce(const std::string& eventName);
+    StateBehaviour& BehaviourOf(int layer, int state, StateBehaviours::Factory factory);
+    const Parameter* FindParameter(std::string_view parameter) const;
+    void SetParameter(std::string_view parameter, bool value, bool isTrigger);
+
+    Ref<AnimatorController> m_controller;
+    std::vector<Playhead> m_playheads;
+    std::vector<Parameter> m_parameters;
+    std::vector<Attachment> m_attachments;
+    Pose m_pose;
+    uint32_t m_entries = 0;
+    bool m_listed = false;
+    bool m_updating = false;
+};
+
+} // namespace Engine

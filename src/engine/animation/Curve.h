@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/animation/Ease.h"
+
+#include <optional>
+#include <vector>
+
+namespace Engine {
+
+// A number over a clip's time. It flows smoothly through its keys without overshooting them, except into a key that
+// names an ease, and is level before the first key and after the last.
+class Curve {
+public:
+    struct Key {
+        float time = 0; // share of the clip, 0 to 1
+        float value = 0;
+        std::optional<Ease> ease; // of the span that ends here
+    };
+
+    Curve() = default;
+    // `keys` must be in rising time and not empty. A curve that `wraps` flows on from its last key into its first.
+    Curve(std::vector<Key> keys, bool wraps);
+
+    float At(float time) const;
+
+private:
+    std::vector<Key> m_keys;
+    std::vector<float> m_slopes;
+};
+
+} // namespace Engine

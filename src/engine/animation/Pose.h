@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/animation/AnimationClip.h"
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace Engine {
+
+class SceneObject;
+
+// The link between an animator's clips and the scene: one channel for each property that a played clip has driven.
+// A channel knows its rest value and returns to it when no clip drives it. When code changes a driven property, that
+// value becomes the new rest.
+class Pose {
+public:
+    Pose();
+    ~Pose();
+
+    // Lays `clip`, at a share of its length, over what was mixed since the last `Apply`. Tracks for nodes or
+    // components that `root` lacks are passed over, so a clip can be shared by figures with fewer parts.
+    void Mix(SceneObject& root, AnimationClip& clip, float time);
+    // Writes what was mixed, and rest values to the channels that nothing drove.
+    void Apply();
+    // Returns to the rest values, but shows and hides nothing: safe while the tree is being deactivated.
+    void Relax();
+
+private:
+    struct Channel;
+
+    struct BoundClip {
+        Ref<AnimationClip> clip;
+        std::vector<int16_t> channels; // for each track; -1 without a target
+    };
+
+    std::span<const int16_t> ChannelsOf(SceneObject& root, AnimationClip& clip);
+    int16_t ChannelFor(SceneObject& root, const AnimationClip::Track& track);
+
+    std::vector<Channel> m_channels;
+    std::vector<BoundClip> m_clips;
+};
+
+} // namespace Engine

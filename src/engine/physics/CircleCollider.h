@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/physics/Collider.h"
+
+namespace Engine {
+
+// A round collider. It grows with the larger of its object's two scales.
+class CircleCollider final : public Collider {
+public:
+    float radius = 0.5f;
+
+    Shape WorldShape() const override;
+    void Bind(Fields& fields) override;
+};
+
+} // namespace Engine

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "base/Rect.h"
+#include "engine/physics/Shape.h"
+#include "engine/scene/Behaviour.h"
+
+#include <cstdint>
+
+namespace Engine {
+
+class RigidBody;
+
+// An area that meets the colliders of the layers that the layer matrix pairs with its object's. It follows its
+// object's position and scale. Disabling it or changing the layer drops its pairs without an exit; what it then
+// touches is reported anew.
+class Collider : public Behaviour {
+public:
+    // In the owner's space.
+    Vector2 offset;
+    // A trigger only reports; two solid colliders also stop a moved body.
+    bool isTrigger = false;
+
+    virtual Shape WorldShape() const = 0;
+    Rect Bounds() const;
+    // The body on this object or the nearest one above it.
+    RigidBody* Body();
+
+    // Puts the owner at a world position so that the next step also meets what lay on the way, in order of travel.
+    // The way starts anew at activation and wherever the position is set by other means.
+    void SweepTo(Vector2 position);
+
+    void Bind(Fields& fields) override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+protected:
+    Collider();
+    ~Collider() override;
+
+    Vector2 WorldCenter() const;
+
+private:
+    friend class ContactWorld;
+    friend class RigidBody;
+
+    // The way swept since the last call.
+    Vector2 TakeTravel();
+
+    // Names this collider's present spell of being enabled on one layer; 0 while it is disabled.
+    uint64_t m_ticket = 0;
+    int m_layer = 0;
+    bool m_listed = false;
+    bool m_bodyKnown = false;
+    Weak<RigidBody> m_body;
+    Vector2 m_travel;
+    // The owner's count of teleports after the last `SweepTo`.
+    uint32_t m_teleports = 0;
+};
+
+} // namespace Engine

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "base/Vector2.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace Engine {
+
+using namespace Base;
+
+// Finds the boxes that overlap a box. It is filled anew for every step and allocates nothing once it has grown. The
+// cells wrap round, so the world may be of any size.
+class SpatialGrid {
+public:
+    struct Box {
+        Vector2 min;
+        Vector2 max;
+
+        bool Overlaps(const Box& other) const
+        {
+            return (min.x <= other.max.x) & (other.min.x <= max.x) & (min.y <= other.max.y) & (other.min.y <= max.y);
+        }
+    };
+
+    void Clear();
+    void Insert(uint32_t id, const Box& box);
+
+    // Calls `visit(id)` once for each overlapping box.
+    template <class Visit>
+    void Query(const Box& box, Visit&& visit) const
+    {
+        for (const Entry& entry : m_large) {
+            if (entry.box.Overlaps(box)) {
+                visit(entry.id);
+            }
+        }
+        const Cells cells = CellsOf(box);
+        for (int y = cells.bottom; y <= cells.top; ++y) {
+            for (int x = cells.left; x <= cells.right; ++x) {
+                for (int32_t link = m_heads[Slot(x, y)]; link != 0; link = m_entries[link - 1].next) {
+                    // Of the cells that two boxes share, only the lowest and leftmost reports.
+                    const Entry& entry = m_entries[link - 1];
+                    if (entry.box.Overlaps(box) && x == std::max(entry.left, cells.left) &&
+                        y == std::max(entry.bottom, cells.bottom)) {
+                        visit(entry.id);
+                    }
+                }
+            }
+        }
+    }
+
+private:
+    static constexpr int Side = 64;      // cells
+    static constexpr float CellSize = 2; // world units: about two small actors
+
+    struct Cells {
+        int left;
+        int bottom;
+        int right;
+        int top;
+    };
+
+    struct Entry {
+        Box box;
+        uint32_t id;
+        int32_t next; // index + 1 of the next entry of the cell; 0 ends the list
+        int left;
+        int bottom;
+    };
+
+    static int CellOf(float coordinate)
+    {
+        // Shifted to be positive, so that the cast rounds down. Argument order sends NaN to cell 0.
+        constexpr float Shift = 4096;
+        return static_cast<int>(std::min(std::max(0.0f, coordinate / CellSize + Shift), 2 * Shift));
+    }
+
+    static Cells CellsOf(const Box& box)
+    {
+        return {CellOf(box.min.x), CellOf(box.min.y), CellOf(box.max.x), CellOf(box.max.y)};
+    }
+
+    static size_t Slot(int x, int y) { return static_cast<size_t>((y & (Side - 1)) * Side + (x & (Side - 1))); }
+
+    std::array<int32_t, static_cast<size_t>(Side) * Side> m_heads{};
+    std::vector<Entry> m_entries;
+    std::vector<Entry> m_large; // walls and the like, which would fill too many cells
+};
+
+} // namespace Engine
