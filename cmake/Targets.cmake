@@ -1,0 +1,23 @@
+file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/empty.cpp CONTENT "")
+# velmora_sources(<variable> <folder>...): every source file below the folders.
+function(velmora_sources variable)
+    list(TRANSFORM ARGN APPEND /*.cpp OUTPUT_VARIABLE patterns)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
+    set(${variable} ${sources} PARENT_SCOPE)
+endfunction()
+
+# What nearly every file includes. Only names in angle brackets, so that ccache can share the result between checkouts.
+set(VELMORA_COMMON_HEADERS <algorithm> <array> <cmath> <coroutine> <functional> <memory> <optional> <span> <string>
+    <unordered_map> <variant> <vector> <fmt/core.h>)
+
+# velmora_layer(<name>): the library of src/<name>. Its include path is a folder that shows src/<name> alone, so a
+# file that includes from a layer which its own does not link fails to build.
+function(velmora_layer name)
+    velmora_sources(sources ${name})
+    add_library(${name} STATIC ${sources} ${PROJECT_BINARY_DIR}/empty.cpp)
+    set(view ${PROJECT_BINARY_DIR}/layers/${name})
+    file(MAKE_DIRECTORY ${view})
+    file(CREATE_LINK ${PROJECT_SOURCE_DIR}/src/${name} ${view}/${name} SYMBOLIC)
+    target_include_directories(${name} PUBLIC ${view})
+    target_precompile_headers(${name} PRIVATE ${VELMORA_COMMON_HEADERS})
+endfunction()

@@ -1,0 +1,36 @@
+#include "base/Color.h"
+
+#include <fmt/core.h>
+
+#include <array>
+#include <charconv>
+
+namespace Base {
+
+std::optional<Color> Color::Parse(std::string_view text)
+{
+    if (!text.starts_with('#'))
+        return std::nullopt;
+    text.remove_prefix(1);
+    if (text.size() != 3 && text.size() != 4 && text.size() != 6 && text.size() != 8)
+        return std::nullopt;
+
+    const size_t digits = text.size() <= 4 ? 1 : 2;
+    std::array<float, 4> channels{1, 1, 1, 1};
+    for (size_t i = 0; i < text.size() / digits; ++i) {
+        const char* first = text.data() + i * digits;
+        unsigned value = 0;
+        if (std::from_chars(first, first + digits, value, 16).ptr != first + digits)
+            return std::nullopt;
+        channels[i] = static_cast<float>(value) / (digits == 1 ? 15.0f : 255.0f);
+    }
+    return Color{channels[0], channels[1], channels[2], channels[3]};
+}
+
+std::string Color::ToHex() const
+{
+    const auto byte = [](float channel) { return RoundToInt(Clamp01(channel) * 255); };
+    return fmt::format("#{:02x}{:02x}{:02x}{:02x}", byte(r), byte(g), byte(b), byte(a));
+}
+
+} // namespace Base

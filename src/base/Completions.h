@@ -1,0 +1,40 @@
+#pragma once
+
+// How other threads answer. They get plain values and never touch an Object or an Event; what they have to say is
+// posted here and runs on the main thread at the start of a frame, in the order of posting.
+
+#include "base/Object.h"
+
+#include <functional>
+
+namespace Base {
+
+bool IsMainThread();
+
+// Any thread. The action must capture only plain values when it is posted from another thread.
+void PostCompletion(std::function<void()> action);
+
+// The action is dropped if `owner` is gone by then. Make the Lifeline on the main thread; any thread may carry it.
+void PostCompletion(Lifeline owner, std::function<void()> action);
+inline void PostCompletion(const Object* owner, std::function<void()> action)
+{
+    PostCompletion(Lifeline(owner), std::move(action));
+}
+
+// Runs what has been posted so far, logging exceptions. What those actions post waits for the next call.
+void DeliverCompletions();
+
+// Held by another thread for as long as it owes an answer. Scripted play waits for all of them before each frame, so
+// that an answer arrives in the same frame in every run.
+class PendingWork {
+public:
+    PendingWork();
+    PendingWork(const PendingWork&) : PendingWork() {}
+    PendingWork& operator=(const PendingWork&) = default;
+    ~PendingWork();
+
+    // Blocks for at most `seconds` of real time. True when no work is pending.
+    static bool WaitForAll(double seconds);
+};
+
+} // namespace Base

@@ -1,0 +1,22 @@
+#include "support/TempFolder.h"
+
+#include "base/Error.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace Testing {
+
+TempFolder::TempFolder() : m_path(std::filesystem::temp_directory_path() / "velmora-XXXXXX")
+{
+    if (!mkdtemp(m_path.data()))
+        Base::Fail("cannot make {}", m_path);
+}
+
+TempFolder::~TempFolder()
+{
+    std::error_code ignored;
+    std::filesystem::remove_all(m_path, ignored);
+}
+
+} // namespace Testing

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+namespace Testing {
+
+// An empty folder that goes, with all that is in it, at the end of the scope.
+class TempFolder {
+public:
+    TempFolder();
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+    ~TempFolder();
+
+    const std::string& Path() const { return m_path; }
+    std::string operator/(const std::string& name) const { return m_path + "/" + name; }
+
+private:
+    std::string m_path;
+};
+
+} // namespace Testing
