@@ -1,0 +1,52 @@
+#pragma once
+
+#include "base/Object.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace Velmora {
+
+// One of GameDriver's callback lists. Entries run in the order of registration and may stand in it more than once.
+// An entry that is an Object is held weakly, and dropped if it dies without leaving; any other must leave in time.
+template <class Callback>
+class UpdateList {
+public:
+    // Appends, or removes the first copy if there is one.
+    void Register(Callback& callback, bool add)
+    {
+        if (add) {
+            m_entries.push_back({&callback, Base::Lifeline(Base::ObjectOf(&callback))});
+            return;
+        }
+        // A dead entry may have had this address before.
+        const auto found = std::find_if(m_entries.begin(), m_entries.end(), [&callback](const Entry& entry) {
+            return entry.callback == &callback && !entry.life.IsCut();
+        });
+        if (found != m_entries.end())
+            m_entries.erase(found);
+    }
+
+    // Walks the live list by index. So an entry appended meanwhile runs in this walk, and a removal at or before the
+    // cursor makes the next entry sit this walk out.
+    template <class Call>
+    void Walk(Call call)
+    {
+        for (size_t index = 0; index < m_entries.size();) {
+            if (m_entries[index].life.IsCut())
+                m_entries.erase(m_entries.begin() + static_cast<std::ptrdiff_t>(index));
+            else
+                call(*m_entries[index++].callback);
+        }
+    }
+
+private:
+    struct Entry {
+        Callback* callback;
+        Base::Lifeline life;
+    };
+
+    std::vector<Entry> m_entries;
+};
+
+} // namespace Velmora
