@@ -1,0 +1,65 @@
+#pragma once
+
+#include "framework/collections/StableDictionary.h"
+#include "framework/states/State.h"
+#include "framework/states/StateTransition.h"
+
+#include <string>
+#include <vector>
+
+namespace Dravik {
+
+// A machine of named states, built with NewState and Trans and then started. A tick either takes the first transition
+// out of the current state whose condition holds, or runs that state's own action; never both, and without
+// allocating. Any action may pause or destroy the machine, and the tick then stops.
+class StateMachine : public Object {
+public:
+    explicit StateMachine(std::string name) : Name(std::move(name)) {}
+
+    // A state of the same name is replaced in its place.
+    State& NewState(const std::string& name);
+    // Counts from the next Start.
+    StateTransition& Trans();
+    void SetDefaultState(const std::string& name);
+    State* operator[](const std::string& name) const { return states[name].Get(); }
+
+    // Checks and indexes the transitions, chooses the start state and runs. A current state stays current.
+    virtual void Start();
+    // Stops, and forgets the transitions and the current state.
+    virtual void Destroy();
+    virtual void Pause() { running = false; }
+    virtual void Resume() { running = true; }
+    // One tick of `te` seconds. Tells whether a transition was taken.
+    virtual bool Run(float te);
+    // Ticks until a tick takes no transition.
+    virtual void Run2Stable(float te);
+
+    // A copy that has not been started. Its actions share their captured variables with this machine's.
+    virtual Ref<StateMachine> Clone(const std::string& newName) const;
+    virtual void LogAllStates(const State::Logger& logger);
+    // Copies the states and transitions of `sm` into this machine.
+    virtual void MergeWith(const StateMachine& sm);
+
+    // Empty before the first tick and after Destroy.
+    const std::string& CurrentState() const;
+    bool IsRunning() const { return running; }
+
+    const std::string Name;
+
+private:
+    void ExpandTransitions();
+    void IndexTransitions();
+    void ChooseStartState();
+    State& RequireStartState() const;
+    bool CheckTransitions(float te);
+    void Take(const StateTransition& transition);
+
+    StableDictionary<std::string, Ref<State>> states;
+    std::vector<Ref<StateTransition>> allTrans;
+    StableDictionary<std::string, Snapshot<Ref<StateTransition>>> trans; // By source state.
+    std::string StartState;
+    Ref<State> curState;
+    bool running = false;
+};
+
+} // namespace Dravik

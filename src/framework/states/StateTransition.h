@@ -1,0 +1,30 @@
+#pragma once
+
+#include "framework/states/State.h"
+
+#include <string>
+
+namespace Dravik {
+
+// A way from one state to another, taken when its condition holds. Without a condition it never fires.
+class StateTransition final : public Object {
+public:
+    // One state, or several joined by "|". Those of several are tested after all single ones of the same state.
+    StateTransition& From(std::string s);
+    StateTransition& To(std::string s);
+    StateTransition& When(std::function<bool(State&)> condition);
+    // Runs with the elapsed seconds just before each test of the condition.
+    StateTransition& OnTimeElapsed(std::function<void(float)> runTime);
+    // Runs when the source state is entered through a transition.
+    StateTransition& OnReset(std::function<void()> reset);
+
+    Ref<StateTransition> Clone() const;
+
+    std::string FromState;
+    std::string ToState;
+    SharedCallback<void(float)> RunTime;
+    SharedCallback<void()> Reset;
+    SharedCallback<bool(State&)> TransitionCondition;
+};
+
+} // namespace Dravik
