@@ -1,5 +1,6 @@
 #pragma once
 
+#include "actors/ExperimentTargetType.h"
 #include "data/csv/CsvBase.h"
 #include "skills/EnumCharacterType.h"
 #include "skills/TalentType.h"
@@ -109,15 +110,6 @@ enum class Experiment : int32_t {
     束缚实验 = 8,
     集中实验 = 9,
     重构实验 = 10,
-};
-
-// Whom an experiment acts on.
-enum class ExperimentTargetType : int32_t {
-    Unknow = 0,
-    Player = 1,
-    NormalEnemy = 2,
-    EliteEnemy = 3,
-    Boss = 4,
 };
 
 // Experiment.csv: a handicap of a run.
