@@ -1,0 +1,45 @@
+#include "engine/Loop.h"
+
+#include "base/Completions.h"
+#include "engine/assets/AssetStore.h"
+#include "engine/scene/Routine.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Time.h"
+
+namespace Engine {
+
+void Loop::RunFrame(float seconds)
+{
+    Time::s_delta = Clamp(seconds, 0.0f, Time::MaxDelta);
+    Time::s_now += Time::s_delta;
+    Time::s_unstepped += Time::s_delta;
+    ++Time::s_frameCount;
+    Scene& scene = Scene::I();
+
+    DeliverCompletions();
+    AssetStore::I().RunQueuedLoads();
+    scene.RunStarts();
+
+    RunFixedSteps();
+
+    scene.RunHook(BehaviourType::Frame);
+    Routines::Step();
+
+    scene.RunHook(BehaviourType::AfterFrame);
+
+    Routines::StepFrameEnd();
+    scene.RunDestructions();
+    Object::DrainReleaseQueue();
+}
+
+void Loop::RunFixedSteps()
+{
+    Time::s_inFixedStep = true;
+    while (Time::s_unstepped >= Time::FixedStep) {
+        Time::s_unstepped -= Time::FixedStep;
+        Scene::I().RunHook(BehaviourType::FixedStep);
+    }
+    Time::s_inFixedStep = false;
+}
+
+} // namespace Engine

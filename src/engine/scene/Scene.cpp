@@ -1,0 +1,153 @@
+#include "engine/scene/Scene.h"
+
+#include "engine/scene/SceneCopier.h"
+
+#include <algorithm>
+#include <bit>
+
+namespace Engine {
+namespace {
+
+bool IsOlder(const Ref<Behaviour>& a, const Ref<Behaviour>& b)
+{
+    return a.Serial() < b.Serial();
+}
+
+SceneObject* FindTagAmong(const std::vector<Ref<SceneObject>>& objects, std::string_view tag)
+{
+    for (const Ref<SceneObject>& object : objects) {
+        if (!object->IsActive())
+            continue;
+        if (SceneObject* found = object->tag == tag ? object.Get() : FindTagAmong(object->Children(), tag))
+            return found;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+Scene& Scene::I()
+{
+    static auto* scene = new Scene;
+    return *scene;
+}
+
+SceneObject* Scene::FindAmong(const std::vector<Ref<SceneObject>>& objects, std::string_view path)
+{
+    const size_t slash = path.find('/');
+    for (const Ref<SceneObject>& object : objects) {
+        if (object->name != path.substr(0, slash))
+            continue;
+        if (SceneObject* found = slash == std::string_view::npos ? object.Get() : object->Find(path.substr(slash + 1)))
+            return found;
+    }
+    return nullptr;
+}
+
+SceneObject* Scene::FindWithTag(std::string_view tag) const
+{
+    return FindTagAmong(m_roots, tag);
+}
+
+void Scene::Load(const SceneObject& sceneRoot)
+{
+    SceneCopier().InstantiateAsRoots(sceneRoot.Children());
+}
+
+void Scene::Clear()
+{
+    while (!m_roots.empty())
+        m_roots.back()->DestroyNow();
+}
+
+Scene::Turns& Scene::TurnsFor(BehaviourType::Hook hook)
+{
+    return m_turns[std::countr_zero(static_cast<unsigned>(hook))];
+}
+
+void Scene::Enlist(Behaviour& behaviour)
+{
+    if (!behaviour.m_started)
+        m_unstarted.emplace_back(behaviour);
+    for (const auto hook : {BehaviourType::Frame, BehaviourType::AfterFrame, BehaviourType::FixedStep})
+        if (behaviour.m_type->hooks & hook & ~behaviour.m_listedFor)
+            TurnsFor(hook).newcomers.emplace_back(behaviour);
+    behaviour.m_listedFor = behaviour.m_type->hooks;
+}
+
+void Scene::RunStarts()
+{
+    std::ranges::sort(m_unstarted, IsOlder);
+    // By index: a start hook may enable others.
+    for (size_t i = 0; i < m_unstarted.size(); ++i) // NOLINT(modernize-loop-convert)
+        m_unstarted[i]->StartOnce();
+    m_unstarted.clear();
+}
+
+void Scene::RunHook(BehaviourType::Hook hook)
+{
+    Turns& turns = TurnsFor(hook);
+    if (!turns.newcomers.empty()) {
+        std::ranges::sort(turns.newcomers, IsOlder);
+        std::merge(std::move_iterator(turns.sorted.begin()), std::move_iterator(turns.sorted.end()),
+                   std::move_iterator(turns.newcomers.begin()), std::move_iterator(turns.newcomers.end()),
+                   std::back_inserter(turns.scratch), IsOlder);
+        turns.sorted.swap(turns.scratch);
+        turns.scratch.clear();
+        turns.newcomers.clear();
+    }
+
+    const auto call = hook == BehaviourType::Frame        ? &Behaviour::OnFrame
+                      : hook == BehaviourType::AfterFrame ? &Behaviour::OnAfterFrame
+                                                          : &Behaviour::OnFixedStep;
+    size_t kept = 0;
+    for (Ref<Behaviour>& entry : turns.sorted) {
+        Behaviour& behaviour = *entry;
+        behaviour.StartOnce();
+        if (!behaviour.m_running) {
+            behaviour.m_listedFor &= ~hook;
+            continue;
+        }
+        Guarded(typeid(behaviour).name(), [&] { (behaviour.*call)(); });
+        if (Ref<Behaviour>& place = turns.sorted[kept++]; &place != &entry)
+            place = std::move(entry);
+    }
+    turns.sorted.resize(kept);
+}
+
+void Scene::RunDestructions()
+{
+    // A destroy hook may doom more.
+    while (!m_doomedBehaviours.empty() || !m_doomedObjects.empty()) {
+        for (const Ref<Behaviour>& behaviour : std::exchange(m_doomedBehaviours, {}))
+            behaviour->DestroyNow();
+        for (const Ref<SceneObject>& object : std::exchange(m_doomedObjects, {}))
+            object->DestroyNow();
+    }
+}
+
+std::vector<Ref<Behaviour>> Scene::ActiveBehaviours() const
+{
+    std::vector<Ref<Behaviour>> all;
+    for (const Ref<SceneObject>& root : m_roots)
+        if (root->IsActive())
+            std::ranges::move(root->GetAllInChildren<Behaviour>(), std::back_inserter(all));
+    std::ranges::sort(all, IsOlder);
+    return all;
+}
+
+void Scene::TellFocus(bool focused)
+{
+    for (const Ref<Behaviour>& behaviour : ActiveBehaviours())
+        if (!behaviour->IsDestroyed())
+            Guarded("focus hook", [&] { behaviour->OnFocus(focused); });
+}
+
+void Scene::TellQuit()
+{
+    for (const Ref<Behaviour>& behaviour : ActiveBehaviours())
+        if (!behaviour->IsDestroyed())
+            Guarded("quit hook", [&] { behaviour->OnQuit(); });
+}
+
+} // namespace Engine

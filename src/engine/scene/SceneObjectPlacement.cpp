@@ -1,0 +1,114 @@
+#include "engine/scene/SceneObject.h"
+
+#include <algorithm>
+
+namespace Engine {
+namespace {
+
+uint64_t teleportsSoFar = 0;
+
+} // namespace
+
+void SceneObject::InvalidateWorld()
+{
+    if (std::exchange(m_worldIsStale, true))
+        return;
+    for (const Ref<SceneObject>& child : m_children)
+        child->InvalidateWorld();
+}
+
+void SceneObject::UpdateWorld() const
+{
+    const Vector2 mirror{m_halfTurned ? -1.0f : 1.0f, 1};
+    const Affine local{m_turn * m_scale.x * mirror, m_turn.Perpendicular() * m_scale.y * mirror, m_position};
+    m_world = m_parent ? m_parent->LocalToWorld() * local : local;
+    m_worldIsStale = false;
+}
+
+void SceneObject::SetLocalPosition(Vector2 position)
+{
+    m_position = position;
+    m_lastTeleport = ++teleportsSoFar;
+    InvalidateWorld();
+}
+
+void SceneObject::SetPosition(Vector2 position)
+{
+    GlideTo(position);
+    m_lastTeleport = ++teleportsSoFar;
+}
+
+void SceneObject::GlideTo(Vector2 position)
+{
+    m_position = m_parent ? m_parent->InverseTransformPoint(position) : position;
+    InvalidateWorld();
+}
+
+uint64_t SceneObject::TeleportCount() const
+{
+    return m_parent ? std::max(m_lastTeleport, m_parent->TeleportCount()) : m_lastTeleport;
+}
+
+void SceneObject::SetLocalScale(Vector2 scale)
+{
+    if (std::exchange(m_scale, scale) != scale)
+        InvalidateWorld();
+}
+
+Vector2 SceneObject::WorldScale() const
+{
+    return m_parent ? m_parent->WorldScale() * m_scale : m_scale;
+}
+
+void SceneObject::SetLocalRotation(float degrees)
+{
+    if (std::exchange(m_rotation, degrees) == degrees)
+        return;
+    m_turn = Vector2::FromAngle(degrees);
+    InvalidateWorld();
+}
+
+// Seen through a half turn, the parent's rotation runs the other way.
+float SceneObject::Rotation() const
+{
+    const float outer = m_parent ? m_parent->Rotation() : 0;
+    return m_rotation + (m_halfTurned ? -outer : outer);
+}
+
+void SceneObject::SetRotation(float degrees)
+{
+    const float outer = m_parent ? m_parent->Rotation() : 0;
+    SetLocalRotation(degrees - (m_halfTurned ? -outer : outer));
+}
+
+void SceneObject::SetHalfTurned(bool halfTurned)
+{
+    if (std::exchange(m_halfTurned, halfTurned) != halfTurned)
+        InvalidateWorld();
+}
+
+bool SceneObject::IsHalfTurnedInWorld() const
+{
+    return m_halfTurned != (m_parent && m_parent->IsHalfTurnedInWorld());
+}
+
+Vector2 SceneObject::Right() const
+{
+    Vector2 right = Vector2::Right;
+    for (const SceneObject* object = this; object; object = object->m_parent) {
+        right = object->m_turn * right.x + object->m_turn.Perpendicular() * right.y;
+        if (object->m_halfTurned)
+            right.x = -right.x;
+    }
+    return right;
+}
+
+void SceneObject::SetRight(Vector2 direction)
+{
+    SetHalfTurned(false);
+    if (IsHalfTurnedInWorld())
+        direction.x = -direction.x;
+    SetRotation(direction.Angle());
+}
+
+} // namespace Engine
