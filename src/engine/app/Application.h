@@ -22,13 +22,14 @@ public:
     std::vector<std::string> arguments;
     // Frames a second; 0 or less leaves the pace to vertical sync, or to the display's rate without it.
     int targetFrameRate = -1;
-    // Turns every request for the full screen into one for a window.
+    // Ignores every request for the full screen.
     bool forceWindowed = false;
     // Raised at the start of a frame when the user or the system has changed the window's size.
     Event<> OnScreenResized;
 
-    // The folder for the player's files, which is made if it is missing. Throws when none was set.
+    // The folder for the player's files. Throws when none was set; setting it makes the folder.
     const std::string& DataFolder() const;
+    bool HasDataFolder() const { return !m_dataFolder.empty(); }
     void SetDataFolder(std::string folder);
     // Where the XDG base directories put a program's data.
     static std::string DefaultDataFolder(const std::string& programName);
@@ -40,6 +41,8 @@ public:
     bool IsFullScreen() const { return m_fullScreen; }
     bool VSync() const { return m_vSync; }
     void SetVSync(bool on);
+    // The loop's turn for drawing.
+    void Present();
     // The whole screen as a PNG file; empty without a display.
     std::string CaptureScreenPng();
 

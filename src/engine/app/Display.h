@@ -17,10 +17,12 @@ public:
     virtual Vector2Int NativeSize() const = 0;
     // Screen::Size follows before this returns.
     virtual void SetResolution(Vector2Int size, bool fullScreen) = 0;
-    virtual void SetVSync(bool on) = 0;
+    virtual void SetVSync(bool /*on*/) {}
+    // The loop's turn for drawing.
+    virtual void Present() {}
     // The scene as it stands now.
     virtual Bitmap Capture() = 0;
-    virtual void OpenUrl(const std::string& url) = 0;
+    virtual void OpenUrl(const std::string& /*url*/) {}
 };
 
 } // namespace Engine

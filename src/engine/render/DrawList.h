@@ -98,6 +98,8 @@ private:
         int base;
     };
 
+    // In pixels.
+    bool IsVisible(Vector2 corner, Vector2 right, Vector2 up) const;
     Room Reserve(Texture* texture, Blend blend, int vertices, int indices);
 
     PixelRect m_viewport;

@@ -9,7 +9,7 @@
 
 namespace Engine {
 
-class Value;
+class Fields;
 
 // A look that renderers share: a tint, a wash of plain colour over the sprite's shape (the frozen look), a glow, and
 // for lines the picture that runs along them.
@@ -26,6 +26,8 @@ public:
     std::vector<Ref<Sprite>> frames;
     float framesPerSecond = 0;
     float scroll = 0;
+
+    void Bind(Fields& fields);
 
     void SetFloat(const std::string& parameter, float value);
     // 0 for a parameter that was never set.

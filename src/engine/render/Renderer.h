@@ -32,7 +32,7 @@ public:
     const std::string& SortingLayerName() const;
     void SetSortingLayer(std::string_view layerName);
 
-    const SortingGroup* Group() const { return m_group.Get(); }
+    const SortingGroup* Group() const;
     void SetGroup(SortingGroup* group);
 
     // Must not change the scene.
@@ -48,6 +48,8 @@ public:
 protected:
     ~Renderer() override;
 
+    // The unit square of the owner's own space, in the world.
+    Quad OwnSpace() const;
     // Where a rectangle of the owner's own space lies in the world.
     Quad ToWorld(const Rect& local) const;
 

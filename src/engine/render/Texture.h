@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Object.h"
+#include "base/Rect.h"
 #include "engine/render/Bitmap.h"
 
 #include <string>
@@ -18,6 +19,8 @@ public:
 
     int Width() const { return m_width; }
     int Height() const { return m_height; }
+    // The texture coordinates of a block.
+    Rect UvOf(const PixelRect& block) const;
 
     // Empty for a painted page.
     const std::string& File() const { return m_file; }

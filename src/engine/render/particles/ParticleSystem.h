@@ -14,8 +14,6 @@ namespace Engine {
 // The draws are the system's own, so that effects never disturb a roll of the game.
 class ParticleSystem final : public Renderer {
 public:
-    enum class Shape : int32_t { Circle, Box };
-
     // Each particle takes one of them.
     std::vector<Ref<Sprite>> sprites;
     float glow = 0;
@@ -35,13 +33,13 @@ public:
 
     // A circle sends particles outwards from an arc, which starts at `shapeRotation` and runs counter-clockwise. A box
     // sends them along `shapeRotation`, fanned out over `spread`.
-    Shape shape = Shape::Circle;
     float radius = 0;
     // The share of the radius that emits, from the rim (0) to the whole disc (1).
     float thickness = 0;
     float arc = 360;
     float shapeRotation = 0;
-    Vector2 box{1, 1};
+    // When not zero, a box of this size emits instead of the circle.
+    Vector2 box;
     float spread = 0;
 
     Vector2 startLifetime{1, 1};
@@ -54,7 +52,7 @@ public:
     // Points each particle's right axis along its flight.
     bool alignToVelocity = false;
     Vector2 gravity;
-    // The share of its speed that a particle loses in a second, compounded.
+    // How fast speed fades: 1 leaves about a third after a second.
     float drag = 0;
 
     // Multiplies every particle.
@@ -100,6 +98,8 @@ private:
     };
 
     void Start();
+    void Age(float seconds);
+    void RunEmitter(float seconds);
     void Emit(int count);
     void Launch(Particle& particle);
     float Roll();

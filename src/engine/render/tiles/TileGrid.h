@@ -32,9 +32,10 @@ public:
     std::vector<Tile> tiles;
     std::vector<Cell> cells;
 
+    Cell& At(int x, int y) { return cells[static_cast<size_t>(y) * width + x]; }
     const Cell& At(int x, int y) const { return cells[static_cast<size_t>(y) * width + x]; }
 
-    // Few rectangles, in cells, that together cover exactly the cells with a tile.
+    // Few rectangles, in cells, that together cover exactly what the tiles cover.
     std::vector<Rect> CoveredAreas() const;
 };
 
