@@ -1,7 +1,12 @@
 #include "engine/Loop.h"
 
 #include "base/Completions.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/Tween.h"
 #include "engine/assets/AssetStore.h"
+#include "engine/navigation/NavAgent.h"
+#include "engine/physics/Interpolation.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/Routine.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
@@ -24,6 +29,8 @@ void Loop::RunFrame(float seconds)
 
     scene.RunHook(BehaviourType::Frame);
     Routines::Step();
+    Animator::UpdateAll(Time::s_delta);
+    Tween::UpdateAll(Time::s_delta);
 
     scene.RunHook(BehaviourType::AfterFrame);
 
@@ -37,9 +44,13 @@ void Loop::RunFixedSteps()
     Time::s_inFixedStep = true;
     while (Time::s_unstepped >= Time::FixedStep) {
         Time::s_unstepped -= Time::FixedStep;
+        Interpolation::BeginStep();
         Scene::I().RunHook(BehaviourType::FixedStep);
+        NavAgent::StepAll(Time::FixedStep);
+        Physics::Step();
     }
     Time::s_inFixedStep = false;
+    Interpolation::Show(Time::FixedAlpha());
 }
 
 } // namespace Engine

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "base/Object.h"
 #include "engine/animation/Curve.h"
+#include "engine/assets/Asset.h"
 
 #include <cstdint>
 #include <string>
@@ -9,12 +9,11 @@
 
 namespace Engine {
 
-using namespace Base;
-
 class Sprite;
 
 // What a track drives. Offsets and the angle add to the node's rest value, and scales, colours and the intensity
-// multiply it, so one clip suits many figures and leaves room for what code sets. The others replace it.
+// multiply it, so one clip suits many figures and leaves room for what code sets. The others replace it. The three
+// kinds are listed in that order.
 enum class AnimatedProperty : uint8_t {
     X,
     Y,
@@ -34,10 +33,10 @@ enum class AnimatedProperty : uint8_t {
 };
 
 // A piece of motion: curves on the named nodes under an animator, and named events. Shared and never changed.
-class AnimationClip final : public Object {
+class AnimationClip final : public Asset {
 public:
     struct Track {
-        std::string node; // a name at any depth or a "/" path; empty for the animator's own object
+        std::string node; // a name at any depth, perhaps with a path after it; empty for the animator's own object
         AnimatedProperty property = AnimatedProperty::X;
         Curve curve;
         std::vector<Ref<Sprite>> sprites; // of a sprite track, whose curve gives the index

@@ -86,11 +86,13 @@ private:
     bool Report(int layer, StateCallback callback);
     bool ReportExit(int layer);
     bool FireEvents(int layer, float from, float to);
-    // True when the layer is now in a state that has yet to be entered.
-    bool Advance(int layer, float seconds);
-    void Follow(int layer, const AnimatorController::Transition& transition);
-    const AnimatorController::Transition* FirstOpen(const std::vector<AnimatorController::Transition>& transitions,
-                                                    int layer) const;
+
+    void Advance(int layer, float seconds);
+    // Takes the first transition whose condition holds; false when there is none.
+    bool Follow(int layer, const std::vector<AnimatorController::Transition>& transitions);
+    const AnimatorController::Transition*
+    FirstOpen(int layer, const std::vector<AnimatorController::Transition>& transitions) const;
+    void ApplyPose();
     void Announce(const std::string& eventName);
     StateBehaviour& BehaviourOf(int layer, int state, StateBehaviours::Factory factory);
     const Parameter* FindParameter(std::string_view parameter) const;

@@ -12,7 +12,7 @@ public:
     // Throws when `bytes` is neither kind of file.
     AudioClip(std::string name, std::string bytes);
 
-    // The key's last part without its extension.
+    // The last part of its source's name.
     const std::string& Name() const { return m_name; }
     // Seconds.
     float Length() const { return m_length; }

@@ -22,17 +22,25 @@ private:
     float m_gain;
 };
 
+class Value;
+
+// Content names a group as [mixer, path].
+void ReadField(const Value& value, Ref<AudioMixerGroup>& group);
+
 // The tree of groups with which content balances one sound against another.
 class AudioMixer final : public Asset {
 public:
-    // `volume` is relative to the group above, which must have been added unless the path has one part.
-    void AddGroup(const std::string& path, float volume);
+    // Reads a map of groups by name. A group is its volume, or a map of its `volume` and the groups below it.
+    explicit AudioMixer(const Value& groups);
+
     // The group at `path`, then those below it; empty when there is none.
     std::vector<Ref<AudioMixerGroup>> FindMatchingGroups(std::string_view path) const;
     // The group at exactly `path`, or none.
     AudioMixerGroup* FindGroup(std::string_view path) const;
 
 private:
+    void AddGroups(const Value& groups, const std::string& prefix, float gain);
+
     std::vector<Ref<AudioMixerGroup>> m_groups;
 };
 

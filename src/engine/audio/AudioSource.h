@@ -21,7 +21,7 @@ public:
     void UnPause();
 
     bool Loop() const { return m_loop; }
-    // Also right after `Play`: a change starts a playing clip again.
+    // It may follow `Play`: a change starts the clip again unless it has been stopped.
     void SetLoop(bool loop);
     // 0 to 1.
     float Volume() const { return m_volume; }

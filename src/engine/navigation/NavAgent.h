@@ -54,7 +54,7 @@ private:
     std::optional<NavPoint> m_place;
     uint32_t m_meshId = 0;
     // The owner's count of teleports when `m_place` was found.
-    uint32_t m_teleports = 0;
+    uint64_t m_teleports = 0;
     // While the destination is out of sight: the corner to head for, and the seconds until it is looked up again.
     Vector2 m_corner;
     float m_cornerLife = 0;

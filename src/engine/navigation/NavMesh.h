@@ -27,7 +27,7 @@ public:
     // Differs from that of every other mesh, so that a point of an earlier build is noticed.
     uint32_t Id() const { return m_id; }
 
-    // The nearest place, searching `reach` units along each axis.
+    // The nearest place within `reach` units.
     std::optional<NavPoint> Nearest(Vector2 position, float reach) const;
     // The nearest place to a point that may lie anywhere. A crowd asks for the same one, so the last is remembered.
     std::optional<NavPoint> Goal(Vector2 position);

@@ -37,9 +37,8 @@ protected:
     Collider();
     ~Collider() override;
 
-    Vector2 WorldCenter() const;
-
 private:
+    friend class ContactTracker;
     friend class ContactWorld;
     friend class RigidBody;
 
@@ -54,7 +53,7 @@ private:
     Weak<RigidBody> m_body;
     Vector2 m_travel;
     // The owner's count of teleports after the last `SweepTo`.
-    uint32_t m_teleports = 0;
+    uint64_t m_teleports = 0;
 };
 
 } // namespace Engine

@@ -20,7 +20,7 @@ public:
     void MoveBy(Vector2 delta);
 
     void Bind(Fields& fields) override;
-    void OnEnable() override;
+    void OnCreate() override;
     void OnDisable() override;
 
 private:
@@ -30,7 +30,7 @@ private:
     Vector2 TakeMove();
 
     Vector2 m_move;
-    uint32_t m_teleports = 0;
+    uint64_t m_teleports = 0;
     bool m_listed = false;
 };
 

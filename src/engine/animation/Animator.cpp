@@ -1,0 +1,342 @@
+#include "engine/animation/Animator.h"
+
+#include "base/Log.h"
+#include "base/ScopeExit.h"
+#include "engine/animation/AnimationEventListener.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/SceneObject.h"
+
+namespace Engine {
+
+namespace {
+
+// States that one update may pass through. It ends a ring of states that take no time.
+constexpr int MostStatesPerUpdate = 8;
+
+std::vector<Weak<Animator>>& Listed()
+{
+    static std::vector<Weak<Animator>> animators;
+    return animators;
+}
+
+} // namespace
+
+void Animator::Bind(Fields& fields)
+{
+    Behaviour::Bind(fields);
+    fields.Optional("controller", m_controller);
+    fields.Optional("speed", speed);
+    Restart();
+}
+
+void Animator::OnEnable()
+{
+    if (!std::exchange(m_listed, true)) {
+        Listed().emplace_back(this);
+    }
+}
+
+void Animator::OnDisable()
+{
+    // Rewinding here rather than on the way back lets any enable hook play a state, whatever the order of hooks.
+    Restart();
+    for (Parameter& parameter : m_parameters) {
+        parameter.value = parameter.value && !parameter.isTrigger;
+    }
+    if (!Owner().IsActiveInHierarchy()) {
+        m_pose.Relax();
+    }
+}
+
+void Animator::SetController(AnimatorController* controller)
+{
+    m_controller = controller;
+    Restart();
+}
+
+bool Animator::HasState(std::string_view stateName, int layer) const
+{
+    return HasLayer(layer) && m_controller->Layers()[layer].IndexOf(stateName) >= 0;
+}
+
+void Animator::Play(std::string_view stateName, int layer, float normalizedTime)
+{
+    if (!Owner().IsActiveInHierarchy()) {
+        return;
+    }
+    if (!HasState(stateName, layer)) {
+        Log::Warning("the animator of \"{}\" has no state \"{}\"", Owner().name, stateName);
+        return;
+    }
+    Enter(layer, m_controller->Layers()[layer].IndexOf(stateName), std::max(0.0f, normalizedTime));
+}
+
+AnimatorStateInfo Animator::CurrentState(int layer) const
+{
+    if (!HasLayer(layer)) {
+        return {};
+    }
+    const AnimatorController::State& state = StateOf(layer);
+    return {state.name, state.clip->Length(), m_playheads[layer].time, state.clip->Loops()};
+}
+
+AnimationClip* Animator::CurrentClip(int layer) const
+{
+    return HasLayer(layer) && Owner().IsActiveInHierarchy() ? StateOf(layer).clip.Get() : nullptr;
+}
+
+void Animator::SetTrigger(std::string_view parameter)
+{
+    SetParameter(parameter, Owner().IsActiveInHierarchy(), true);
+}
+
+void Animator::ResetTrigger(std::string_view parameter)
+{
+    SetParameter(parameter, false, true);
+}
+
+void Animator::SetBool(std::string_view parameter, bool value)
+{
+    SetParameter(parameter, value, false);
+}
+
+bool Animator::GetBool(std::string_view parameter) const
+{
+    const Parameter* found = FindParameter(parameter);
+    return found && found->value;
+}
+
+const Animator::Parameter* Animator::FindParameter(std::string_view parameter) const
+{
+    const auto found = std::ranges::find(m_parameters, parameter, &Parameter::name);
+    return found == m_parameters.end() ? nullptr : &*found;
+}
+
+void Animator::SetParameter(std::string_view parameter, bool value, bool isTrigger)
+{
+    const auto found = std::ranges::find(m_parameters, parameter, &Parameter::name);
+    if (found != m_parameters.end()) {
+        found->value = value;
+        found->isTrigger = isTrigger;
+    } else if (value) {
+        m_parameters.push_back({std::string(parameter), value, isTrigger});
+    }
+}
+
+void Animator::UpdateAll(float seconds)
+{
+    // By index: an animator that a callback enables joins the list and is posed before it is first drawn.
+    std::vector<Weak<Animator>>& animators = Listed();
+    for (size_t i = 0; i < animators.size(); ++i) {
+        if (Animator* animator = animators[i]) {
+            Guarded("an animator", [&] { animator->Update(seconds); });
+        }
+    }
+    std::erase_if(animators, [](Animator* animator) {
+        return !animator || !(animator->m_listed = animator->IsActiveAndEnabled());
+    });
+}
+
+void Animator::Update(float seconds)
+{
+    if (m_updating || !IsActiveAndEnabled()) {
+        return;
+    }
+    m_updating = true;
+    const ScopeExit done([this] { m_updating = false; });
+
+    for (int layer = 0; HasLayer(layer) && IsActiveAndEnabled(); ++layer) {
+        for (int passed = 0; passed < MostStatesPerUpdate; ++passed) {
+            Advance(layer, passed == 0 ? seconds * speed : 0);
+            if (!HasLayer(layer) || !IsActiveAndEnabled() || m_playheads[layer].phase != Playhead::Phase::Entering) {
+                break;
+            }
+        }
+    }
+    if (IsActiveAndEnabled()) {
+        ApplyPose();
+    }
+}
+
+void Animator::Advance(int layer, float seconds)
+{
+    const AnimatorController::State& state = StateOf(layer);
+    if (m_playheads[layer].phase == Playhead::Phase::Entering) {
+        m_playheads[layer].phase = Playhead::Phase::Running;
+        if (!Report(layer, &StateBehaviour::OnStateEnter)) {
+            return;
+        }
+    }
+    if (Follow(layer, m_controller->Layers()[layer].fromAnyState) || Follow(layer, state.immediate)) {
+        return;
+    }
+
+    const AnimationClip& clip = *state.clip;
+    // A pose has no end, unless the state leads somewhere from it.
+    bool ended = !state.atEnd.empty();
+    if (clip.Length() > 0) {
+        const float from = m_playheads[layer].time;
+        const float end = clip.Loops() ? std::floor(from) + 1 : 1;
+        float to = from + std::max(0.0f, seconds * state.speed) / clip.Length();
+        ended = to >= end && (!clip.Loops() || FirstOpen(layer, state.atEnd));
+        to = ended ? end : to;
+        m_playheads[layer].time = to;
+        if (!FireEvents(layer, from, to)) {
+            return;
+        }
+    }
+    if (m_playheads[layer].phase == Playhead::Phase::Running && !Report(layer, &StateBehaviour::OnStateUpdate)) {
+        return;
+    }
+    if (ended && (clip.Loops() || clip.Length() == 0 || ReportExit(layer))) {
+        Follow(layer, state.atEnd);
+    }
+}
+
+bool Animator::Follow(int layer, const std::vector<AnimatorController::Transition>& transitions)
+{
+    const AnimatorController::Transition* transition = FirstOpen(layer, transitions);
+    if (!transition) {
+        return false;
+    }
+    if (const Parameter* parameter = FindParameter(transition->parameter); parameter && parameter->isTrigger) {
+        ResetTrigger(transition->parameter);
+    }
+    if (transition->target == m_playheads[layer].state || ReportExit(layer)) {
+        Enter(layer, transition->target, 0);
+    }
+    return true;
+}
+
+const AnimatorController::Transition*
+Animator::FirstOpen(int layer, const std::vector<AnimatorController::Transition>& transitions) const
+{
+    const bool fromAnyState = &transitions == &m_controller->Layers()[layer].fromAnyState;
+    for (const AnimatorController::Transition& transition : transitions) {
+        if (transition.parameter.empty()) {
+            return &transition;
+        }
+        const Parameter* parameter = FindParameter(transition.parameter);
+        const bool value = parameter && parameter->value;
+        // A bool would restart its state in every frame for as long as it holds.
+        const bool isThere = fromAnyState && transition.target == m_playheads[layer].state;
+        if (value == transition.wanted && (!isThere || (value && parameter->isTrigger))) {
+            return &transition;
+        }
+    }
+    return nullptr;
+}
+
+bool Animator::FireEvents(int layer, float from, float to)
+{
+    const AnimationClip& clip = *StateOf(layer).clip;
+    if (clip.Events().empty() || to <= from) {
+        return true;
+    }
+    const uint32_t entry = m_playheads[layer].entry;
+    const bool throughEnd = !clip.Loops() && to >= 1;
+    const int lastRun = clip.Loops() ? FloorToInt(to) : 0;
+    // The run before is included for the sake of an event at its very end.
+    for (int run = std::max(FloorToInt(from) - 1, 0); run <= lastRun; ++run) {
+        for (const AnimationClip::Event& event : clip.Events()) {
+            const float time = static_cast<float>(run) + event.time;
+            if (time >= from && (time < to || throughEnd)) {
+                Announce(event.name);
+                if (!IsCurrent(layer, entry)) {
+                    return false;
+                }
+            }
+        }
+    }
+    return true;
+}
+
+void Animator::Announce(const std::string& eventName)
+{
+    bool known = false;
+    // By index: a listener may add a behaviour.
+    for (size_t i = 0; i < Owner().Behaviours().size(); ++i) {
+        if (auto* listener = Owner().Behaviours()[i]->As<AnimationEventListener>()) {
+            known |= listener->OnAnimationEvent(eventName);
+        }
+    }
+    if (!known) {
+        Log::Warning("nothing on \"{}\" knows the animation event \"{}\"", Owner().name, eventName);
+    }
+}
+
+bool Animator::ReportExit(int layer)
+{
+    if (std::exchange(m_playheads[layer].phase, Playhead::Phase::Exited) == Playhead::Phase::Exited ||
+        StateOf(layer).behaviours.empty()) {
+        return true;
+    }
+    // A callback that disables the animator leaves the clip's last pose standing.
+    const uint32_t entry = m_playheads[layer].entry;
+    ApplyPose();
+    return IsCurrent(layer, entry) && Report(layer, &StateBehaviour::OnStateExit);
+}
+
+bool Animator::Report(int layer, StateCallback callback)
+{
+    const Playhead playhead = m_playheads[layer];
+    for (const StateBehaviours::Factory factory : StateOf(layer).behaviours) {
+        StateBehaviour& behaviour = BehaviourOf(layer, playhead.state, factory);
+        Guarded("a state behaviour", [&] { (behaviour.*callback)(*this, CurrentState(layer), layer); });
+        if (!IsCurrent(layer, playhead.entry)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+StateBehaviour& Animator::BehaviourOf(int layer, int state, StateBehaviours::Factory factory)
+{
+    for (const Attachment& attachment : m_attachments) {
+        if (attachment.layer == layer && attachment.state == state && attachment.factory == factory) {
+            return *attachment.instance;
+        }
+    }
+    m_attachments.push_back({layer, state, factory, factory()});
+    return *m_attachments.back().instance;
+}
+
+void Animator::ApplyPose()
+{
+    for (int layer = 0; HasLayer(layer); ++layer) {
+        AnimationClip& clip = *StateOf(layer).clip;
+        const float time = m_playheads[layer].time;
+        m_pose.Mix(Owner(), clip, clip.Loops() ? time - std::floor(time) : time);
+    }
+    m_pose.Apply();
+}
+
+const AnimatorController::State& Animator::StateOf(int layer) const
+{
+    return m_controller->Layers()[layer].states[m_playheads[layer].state];
+}
+
+bool Animator::HasLayer(int layer) const
+{
+    return layer >= 0 && layer < std::ssize(m_playheads);
+}
+
+bool Animator::IsCurrent(int layer, uint32_t entry) const
+{
+    return HasLayer(layer) && m_playheads[layer].entry == entry;
+}
+
+void Animator::Restart()
+{
+    m_playheads.resize(m_controller ? m_controller->Layers().size() : 0);
+    for (int layer = 0; HasLayer(layer); ++layer) {
+        Enter(layer, 0, 0);
+    }
+}
+
+void Animator::Enter(int layer, int state, float time)
+{
+    m_playheads[layer] = {state, time, Playhead::Phase::Entering, ++m_entries};
+}
+
+} // namespace Engine

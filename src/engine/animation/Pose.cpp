@@ -1,0 +1,229 @@
+#include "engine/animation/Pose.h"
+
+#include "engine/render/Light2D.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/text/WorldText.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+
+namespace Engine {
+
+namespace {
+
+using enum AnimatedProperty;
+using SpriteRef = Ref<class Sprite>;
+
+enum class Blend : uint8_t { Add, Multiply, Replace };
+
+Blend BlendOf(AnimatedProperty property)
+{
+    return property <= Angle ? Blend::Add : property <= Intensity ? Blend::Multiply : Blend::Replace;
+}
+
+float Blended(Blend blend, float under, float over)
+{
+    return blend == Blend::Add ? under + over : blend == Blend::Multiply ? under * over : over;
+}
+
+// Where a property is kept: in a field of a behaviour or, without a field, in the node itself.
+struct Target {
+    Object* holder = nullptr;
+    float* number = nullptr;
+    SpriteRef* sprite = nullptr;
+};
+
+template <class T>
+Target NumberOf(SceneObject& node, float T::*field)
+{
+    T* behaviour = node.Get<T>();
+    return behaviour ? Target{behaviour, &(behaviour->*field)} : Target{};
+}
+
+template <class First, class... Others>
+Target ColorOf(SceneObject& node, float Color::*channel)
+{
+    if (First* behaviour = node.Get<First>()) {
+        return {behaviour, &(behaviour->color.*channel)};
+    }
+    if constexpr (sizeof...(Others) > 0) {
+        return ColorOf<Others...>(node, channel);
+    }
+    return {};
+}
+
+Target TintOf(SceneObject& node, float Color::*channel)
+{
+    return ColorOf<SpriteRenderer, Graphic, WorldText, LineRenderer, Light2D>(node, channel);
+}
+
+Target TargetOf(SceneObject& node, AnimatedProperty property)
+{
+    switch (property) {
+    case Red: return TintOf(node, &Color::r);
+    case Green: return TintOf(node, &Color::g);
+    case Blue: return TintOf(node, &Color::b);
+    case Alpha: return node.Get<CanvasGroup>() ? NumberOf(node, &CanvasGroup::alpha) : TintOf(node, &Color::a);
+    case Intensity: return NumberOf(node, &Light2D::intensity);
+    case Flash: return NumberOf(node, &SpriteRenderer::flash);
+    case Glow: return NumberOf(node, &SpriteRenderer::glow);
+    case Fill: return NumberOf(node, &Image::fillAmount);
+    case AnimatedProperty::Sprite:
+        if (auto* renderer = node.Get<SpriteRenderer>()) {
+            return {renderer, nullptr, &renderer->sprite};
+        }
+        if (auto* image = node.Get<Image>()) {
+            return {image, nullptr, &image->sprite};
+        }
+        return {};
+    default: return {&node};
+    }
+}
+
+float ReadNode(const SceneObject& node, AnimatedProperty property)
+{
+    switch (property) {
+    case X: return node.LocalPosition().x;
+    case Y: return node.LocalPosition().y;
+    case Angle: return node.LocalRotation();
+    case ScaleX: return node.LocalScale().x;
+    case ScaleY: return node.LocalScale().y;
+    default: return node.IsActive() ? 1 : 0;
+    }
+}
+
+void WriteNode(SceneObject& node, AnimatedProperty property, float value)
+{
+    switch (property) {
+    case X: return node.SetLocalPosition({value, node.LocalPosition().y});
+    case Y: return node.SetLocalPosition({node.LocalPosition().x, value});
+    case Angle: return node.SetLocalRotation(value);
+    case ScaleX: return node.SetLocalScale({value, node.LocalScale().y});
+    case ScaleY: return node.SetLocalScale({node.LocalScale().x, value});
+    default: return node.SetActive(value != 0);
+    }
+}
+
+// The first part of a path may lie at any depth.
+SceneObject* FindNode(SceneObject& root, std::string_view path)
+{
+    const size_t slash = path.find('/');
+    SceneObject* first = root.FindDeep(path.substr(0, slash));
+    return first && slash != std::string_view::npos ? first->Find(path.substr(slash + 1)) : first;
+}
+
+} // namespace
+
+struct Pose::Channel {
+    Lifeline life;
+    Target target;
+    AnimatedProperty property;
+    bool driven = false;    // by a clip, since the last write
+    bool displaced = false; // from its rest value, by the last write
+    float mixed = 0;
+    float written = 0;
+    float rest = 0;
+    SpriteRef mixedSprite;
+    SpriteRef restSprite;
+
+    // Gives the property what was mixed, or back its rest value.
+    void Settle()
+    {
+        const bool wasDisplaced = std::exchange(displaced, std::exchange(driven, false));
+        if (!(displaced || wasDisplaced) || !life.IsAlive()) {
+            return;
+        }
+        if (target.sprite) {
+            restSprite = wasDisplaced ? restSprite : *target.sprite;
+            *target.sprite = displaced ? mixedSprite : restSprite;
+            return;
+        }
+
+        auto* node = static_cast<SceneObject*>(target.number ? nullptr : target.holder);
+        const float present = node ? ReadNode(*node, property) : *target.number;
+        if (!wasDisplaced || present != written) {
+            rest = present;
+        }
+        written = displaced ? Blended(BlendOf(property), rest, mixed) : rest;
+        if (!node) {
+            *target.number = written;
+        } else if (written != present) {
+            WriteNode(*node, property, written);
+        }
+    }
+};
+
+Pose::Pose() = default;
+Pose::~Pose() = default;
+
+void Pose::Mix(SceneObject& root, AnimationClip& clip, float time)
+{
+    if (clip.Tracks().empty()) {
+        return;
+    }
+    const std::span<const int16_t> channels = ChannelsOf(root, clip);
+    for (size_t i = 0; i < channels.size(); ++i) {
+        if (channels[i] < 0) {
+            continue;
+        }
+        const AnimationClip::Track& track = clip.Tracks()[i];
+        Channel& channel = m_channels[channels[i]];
+        const float value = track.curve.At(time);
+        channel.mixed = channel.driven ? Blended(BlendOf(track.property), channel.mixed, value) : value;
+        channel.driven = true;
+        if (!track.sprites.empty()) {
+            channel.mixedSprite = track.sprites[static_cast<size_t>(value)];
+        }
+    }
+}
+
+void Pose::Apply()
+{
+    for (Channel& channel : m_channels) {
+        channel.Settle();
+    }
+}
+
+void Pose::Relax()
+{
+    for (Channel& channel : m_channels) {
+        channel.driven = false;
+        if (channel.property != Active) {
+            channel.Settle();
+        }
+    }
+}
+
+std::span<const int16_t> Pose::ChannelsOf(SceneObject& root, AnimationClip& clip)
+{
+    for (const BoundClip& bound : m_clips) {
+        if (bound.clip.Get() == &clip) {
+            return bound.channels;
+        }
+    }
+    BoundClip& bound = m_clips.emplace_back(BoundClip{&clip, {}});
+    for (const AnimationClip::Track& track : clip.Tracks()) {
+        bound.channels.push_back(ChannelFor(root, track));
+    }
+    return bound.channels;
+}
+
+int16_t Pose::ChannelFor(SceneObject& root, const AnimationClip::Track& track)
+{
+    SceneObject* node = track.node.empty() ? &root : FindNode(root, track.node);
+    const Target target = node ? TargetOf(*node, track.property) : Target{};
+    if (!target.holder) {
+        return -1;
+    }
+    const auto found = std::ranges::find_if(m_channels, [&](const Channel& channel) {
+        return channel.life.Get() == target.holder && channel.property == track.property;
+    });
+    const auto index = static_cast<int16_t>(found - m_channels.begin());
+    if (found == m_channels.end()) {
+        m_channels.push_back({Lifeline(target.holder), target, track.property});
+    }
+    return index;
+}
+
+} // namespace Engine

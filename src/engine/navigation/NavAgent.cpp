@@ -1,0 +1,156 @@
+#include "engine/navigation/NavAgent.h"
+
+#include "engine/navigation/Crowd.h"
+#include "engine/navigation/NavAgentType.h"
+#include "engine/navigation/NavSurface.h"
+#include "engine/physics/Interpolation.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/SceneObject.h"
+
+namespace Engine {
+
+namespace {
+
+// World units beyond its radius from which an agent still finds the mesh, as when it is set down against a wall.
+constexpr float SnapReach = 2;
+// Seconds for which the corner of a path is trusted.
+constexpr float CornerLife = 0.25f;
+// Seconds before its goal at which an agent starts to slow down.
+constexpr float ArrivalTime = 0.2f;
+
+// What the step works with, kept for the sake of the memory.
+struct Roll {
+    std::vector<Weak<NavAgent>> listed;
+    std::vector<NavAgent*> placed;
+    std::vector<Crowd::Walker> walkers; // one for each placed agent
+    Crowd crowd;
+};
+
+Roll& TheRoll()
+{
+    static Roll roll;
+    return roll;
+}
+
+} // namespace
+
+void NavAgent::Bind(Fields& fields)
+{
+    Behaviour::Bind(fields);
+    fields.Optional("agentType", agentType);
+    fields.Optional("speed", speed);
+    fields.Optional("avoidance", avoidance);
+    fields.Optional("avoidancePriority", avoidancePriority);
+}
+
+void NavAgent::OnEnable()
+{
+    if (!std::exchange(m_listed, true)) {
+        TheRoll().listed.emplace_back(this);
+    }
+}
+
+void NavAgent::OnDisable()
+{
+    velocity = {};
+    // A body may move the object meanwhile.
+    m_place.reset();
+}
+
+float NavAgent::Radius() const
+{
+    return NavAgentTypes.at(agentType).radius;
+}
+
+void NavAgent::Warp(Vector2 position)
+{
+    m_destination.reset();
+    velocity = {};
+    Owner().SetPosition(position);
+    if (Settle(NavSurface::ActiveMesh(agentType))) {
+        Owner().SetPosition(m_place->position);
+    }
+}
+
+bool NavAgent::IsOnNavMesh()
+{
+    return IsActiveAndEnabled() && Settle(NavSurface::ActiveMesh(agentType));
+}
+
+bool NavAgent::Settle(const NavMesh* mesh)
+{
+    if (!mesh) {
+        m_place.reset();
+    } else if (!m_place || m_meshId != mesh->Id() || m_teleports != Owner().TeleportCount()) {
+        m_place = mesh->Nearest(Owner().Position(), Radius() + SnapReach);
+        m_meshId = mesh->Id();
+        m_teleports = Owner().TeleportCount();
+        m_cornerLife = 0;
+    }
+    return m_place.has_value();
+}
+
+void NavAgent::StepAll(float seconds)
+{
+    Roll& roll = TheRoll();
+    std::erase_if(roll.listed,
+                  [](NavAgent* agent) { return !agent || !(agent->m_listed = agent->IsActiveAndEnabled()); });
+    std::array<NavMesh*, NavAgentTypes.size()> meshes{};
+    for (const NavAgentType& type : NavAgentTypes) {
+        meshes[type.id] = NavSurface::ActiveMesh(type.id);
+    }
+
+    roll.placed.clear();
+    roll.walkers.clear();
+    for (NavAgent* agent : roll.listed) {
+        NavMesh* mesh = meshes.at(agent->agentType);
+        if (!agent->Settle(mesh)) {
+            continue;
+        }
+        roll.placed.push_back(agent);
+        roll.walkers.push_back({agent->m_place->position, agent->velocity, agent->WantedVelocity(*mesh, seconds),
+                                agent->Radius(), agent->isStopped ? 0 : agent->speed, agent->avoidancePriority,
+                                agent->avoidance});
+    }
+
+    roll.crowd.Gather(roll.walkers);
+    for (uint32_t i = 0; i < roll.placed.size(); ++i) {
+        NavAgent& agent = *roll.placed[i];
+        agent.Walk(*meshes[agent.agentType], roll.crowd.Steer(i, seconds), seconds);
+    }
+}
+
+Vector2 NavAgent::WantedVelocity(NavMesh& mesh, float seconds)
+{
+    const std::optional<NavPoint> goal = m_destination && !isStopped ? mesh.Goal(*m_destination) : std::nullopt;
+    if (!goal) {
+        return {};
+    }
+    const Vector2 here = m_place->position;
+    Vector2 aim = goal->position;
+    if (mesh.IsInSight(*m_place, aim)) {
+        m_cornerLife = 0;
+    } else {
+        m_cornerLife -= seconds;
+        if (m_cornerLife <= 0 || Distance(here, m_corner) < Radius()) {
+            m_corner = mesh.NextCorner(*m_place, *goal);
+            m_cornerLife = CornerLife;
+        }
+        aim = m_corner;
+    }
+    return (aim - here).Normalized() * std::min(speed, Distance(here, goal->position) / ArrivalTime);
+}
+
+void NavAgent::Walk(const NavMesh& mesh, Vector2 newVelocity, float seconds)
+{
+    const Vector2 here = m_place->position;
+    if (newVelocity != Vector2::Zero) {
+        m_place = mesh.Slide(*m_place, here + newVelocity * seconds);
+    }
+    velocity = (m_place->position - here) / seconds;
+    if (m_place->position != Owner().Position()) {
+        Interpolation::Move(Owner(), m_place->position);
+    }
+}
+
+} // namespace Engine
