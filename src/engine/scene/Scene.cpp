@@ -51,6 +51,7 @@ SceneObject* Scene::FindWithTag(std::string_view tag) const
 
 void Scene::Load(const SceneObject& sceneRoot)
 {
+    m_name = sceneRoot.name;
     SceneCopier().InstantiateAsRoots(sceneRoot.Children());
 }
 

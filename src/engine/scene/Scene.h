@@ -29,6 +29,8 @@ public:
 
     // Makes a root of a copy of each child of `sceneRoot`. All are built before any hook runs.
     void Load(const SceneObject& sceneRoot);
+    // The name of the root that was loaded last.
+    const std::string& Name() const { return m_name; }
     // Destroys every object now.
     void Clear();
 
@@ -55,6 +57,7 @@ private:
     Turns& TurnsFor(BehaviourType::Hook hook);
     std::vector<Ref<Behaviour>> ActiveBehaviours() const;
 
+    std::string m_name;
     std::vector<Ref<SceneObject>> m_roots;
     std::array<Turns, 3> m_turns;
     std::vector<Ref<Behaviour>> m_unstarted;
