@@ -10,6 +10,7 @@
 #include "engine/scene/Routine.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/Interface.h"
 
 namespace Engine {
 
@@ -21,6 +22,7 @@ void Loop::RunFrame(float seconds)
     ++Time::s_frameCount;
     Scene& scene = Scene::I();
 
+    Guarded("input", [] { Interface::I().HandleInput(); });
     DeliverCompletions();
     AssetStore::I().RunQueuedLoads();
     scene.RunStarts();
@@ -34,6 +36,7 @@ void Loop::RunFrame(float seconds)
 
     scene.RunHook(BehaviourType::AfterFrame);
 
+    Interface::I().Layout(Time::s_delta);
     Routines::StepFrameEnd();
     scene.RunDestructions();
     Object::DrainReleaseQueue();

@@ -92,6 +92,7 @@ void SceneObject::RefreshHooks()
 
 void SceneObject::Destroy()
 {
+    m_doomed = true;
     Scene::I().m_doomedObjects.emplace_back(this);
 }
 

@@ -50,6 +50,8 @@ public:
     // Takes the object and all below it away: at the end of the frame, or inside the call.
     void Destroy();
     void DestroyNow();
+    // True once Destroy was called on this object.
+    bool IsDoomed() const { return m_doomed; }
 
     // --- The tree
 
@@ -203,6 +205,7 @@ private:
     bool m_activeInHierarchy = false;
     bool m_isRoot = false; // of the scene
     bool m_createEarly = false;
+    bool m_doomed = false;
     bool m_dying = false;
 };
 

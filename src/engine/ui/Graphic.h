@@ -10,7 +10,7 @@ class Painter;
 // A widget that draws. A canvas draws its graphics parents first and siblings in order.
 class Graphic : public Widget {
 public:
-    Color color{1, 1, 1, 1};
+    Color color;
     // Whether the rectangle is hit by pointers, and so hides what lies behind it from them.
     bool raycastTarget = true;
 

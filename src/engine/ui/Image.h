@@ -23,6 +23,8 @@ public:
     bool preserveAspect = false;
     // Scales the borders of a nine-slice sprite.
     float borderScale = 1;
+    // From 0, which covers what is behind, to 1, which only adds light to it.
+    float glow = 0;
 
     // Gives the rectangle the size at which the sprite was drawn.
     void SetNativeSize();

@@ -8,7 +8,9 @@ namespace Engine {
 // Draws a rim around the glyphs of the text on the same object.
 class Outline final : public Behaviour {
 public:
-    Color color{0.027f, 0.078f, 0.09f, 1};
+    Color color = Color::FromRgb(0x071417);
+    // In canvas units.
+    float width = 2;
 
     void Bind(Fields& fields) override;
 };

@@ -2,22 +2,11 @@
 
 #include "base/Rect.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/ui/Places.h"
 
 #include <array>
 
 namespace Engine {
-
-enum class Axis : int32_t { Horizontal, Vertical };
-
-inline float& Along(Vector2& vector, Axis axis)
-{
-    return axis == Axis::Horizontal ? vector.x : vector.y;
-}
-
-inline float Along(const Vector2& vector, Axis axis)
-{
-    return axis == Axis::Horizontal ? vector.x : vector.y;
-}
 
 // The rectangle of an interface object, in canvas units with y up. Its anchors are fractions of the parent's
 // rectangle; its size is the span between them plus the size delta; and the object's position is its pivot, which
@@ -64,6 +53,7 @@ public:
     void OnParentChanged() override;
 
 private:
+    void Read(Fields& fields);
     void Place(Vector2 anchoredPosition);
     static void PlaceChildren(SceneObject& object);
 

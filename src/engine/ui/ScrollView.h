@@ -27,8 +27,8 @@ public:
     // The content's rectangle in the viewport's space.
     Rect ContentBounds() const;
 
-    // Inertia and the spring; the loop calls it after layout.
-    void Advance(float seconds);
+    // Inertia and the spring; the loop calls it after layout. Returns whether the content has moved.
+    bool Advance(float seconds);
 
     void OnBeginDrag(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
@@ -54,6 +54,7 @@ private:
     Vector2 m_grabOffset; // From the pointer to the content's anchored position.
     Vector2 m_velocity;   // Canvas units a second.
     Vector2 m_lastPosition;
+    std::array<bool, 2> m_springing{}; // By axis.
 };
 
 } // namespace Engine

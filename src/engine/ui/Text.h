@@ -20,11 +20,13 @@ public:
     struct Style {
         Ref<Font> font;     // None for the default.
         float size = 16;    // Canvas units to the em.
-        float minSize = 11; // At or above `size`, the text never shrinks.
+        float minSize = 13; // At or above `size`, the text never shrinks.
         float lineSpacing = 1;
         bool bold = false;
         bool wrap = true;
         bool rich = true; // Off for what other people wrote, such as names.
+
+        bool operator==(const Style&) const = default;
     };
 
     Text();
@@ -66,7 +68,10 @@ private:
     Font& CurrentFont() const;
     Paragraph Shape(const std::string& text) const;
     Vector2 Extent(const std::vector<Paragraph::Line>& lines, float size) const;
-    Vector2 Preferred(const Paragraph& paragraph) const;
+    // `lines` is scratch space.
+    Vector2 Preferred(const Paragraph& paragraph, std::vector<Paragraph::Line>& lines) const;
+    // In ems.
+    float WrapWidth(float size) const;
     Rect LineRect(const Cache& cache, size_t line) const;
     // Shapes and fits the text again if anything has changed.
     const Cache& Layout() const;

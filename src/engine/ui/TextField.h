@@ -13,6 +13,9 @@ class Text;
 // and Escape give up the selection.
 class TextField final : public Selectable {
 public:
+    TextField();
+    ~TextField() override;
+
     Event<const std::string&> OnValueChanged;
     Event<const std::string&> OnEndEdit;
     // In characters; 0 for no limit.

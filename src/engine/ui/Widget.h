@@ -17,7 +17,15 @@ public:
     void OnBuilt() override;
 
 private:
-    mutable Weak<RectTransform> m_rect;
+    mutable Ref<RectTransform> m_rect;
 };
+
+// The object's behaviour of this type, unless it is switched off.
+template <class T>
+T* EnabledOn(SceneObject& object)
+{
+    T* behaviour = object.Get<T>();
+    return behaviour && behaviour->IsEnabled() ? behaviour : nullptr;
+}
 
 } // namespace Engine

@@ -6,23 +6,13 @@
 
 namespace Engine {
 
-// Canvas units kept free inside the edges of a rectangle.
-struct Insets {
-    float left = 0;
-    float top = 0;
-    float right = 0;
-    float bottom = 0;
-
-    // Layouts run from the left and from the top.
-    float Leading(Axis axis) const { return axis == Axis::Horizontal ? left : top; }
-    float Total(Axis axis) const { return axis == Axis::Horizontal ? left + right : top + bottom; }
-};
-
 // A widget that sets sizes or positions in the layout step of every frame: widths throughout the interface first,
 // then heights, which may depend on them; outer objects before inner ones.
 class LayoutController : public Widget {
 public:
     virtual void Arrange(Axis axis) = 0;
+    // The place in that order; lower goes first.
+    virtual int Depth() const;
 
     void OnEnable() override;
     void OnDisable() override;

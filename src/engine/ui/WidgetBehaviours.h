@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Engine {
+
+class BehaviourRegistry;
+
+void RegisterWidgetBehaviours(BehaviourRegistry& registry);
+
+} // namespace Engine

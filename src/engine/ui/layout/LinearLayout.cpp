@@ -1,0 +1,90 @@
+#include "engine/ui/layout/LinearLayout.h"
+
+#include "engine/scene/Fields.h"
+#include "engine/ui/layout/ContentFitter.h"
+#include "engine/ui/layout/LayoutItem.h"
+
+#include <algorithm>
+
+namespace Engine {
+namespace {
+
+float GrowthOf(RectTransform& child)
+{
+    const LayoutItem* item = EnabledOn<LayoutItem>(child.Owner());
+    return item ? item->grow : 0;
+}
+
+} // namespace
+
+bool LinearLayout::ControlsSize(RectTransform& child, Axis axis) const
+{
+    return axis == m_direction ? GrowthOf(child) > 0 : stretch;
+}
+
+float LinearLayout::NaturalSize(RectTransform& child, Axis axis) const
+{
+    const ContentFitter* fitter = child.Owner().Get<ContentFitter>();
+    if (fitter && fitter->Fits(axis))
+        return fitter->FittedSize(axis);
+    // A size that the group gave last time says nothing about the child.
+    return ControlsSize(child, axis) ? 0 : Along(child.Size(), axis);
+}
+
+float LinearLayout::PreferredSize(Axis axis)
+{
+    const std::vector<RectTransform*>& items = Items();
+    float size = 0;
+    for (RectTransform* child : items)
+        size = axis == m_direction ? size + NaturalSize(*child, axis) : std::max(size, NaturalSize(*child, axis));
+    if (axis == m_direction && !items.empty())
+        size += spacing * static_cast<float>(items.size() - 1);
+    return size + padding.Total(axis);
+}
+
+void LinearLayout::Arrange(Axis axis)
+{
+    if (axis == m_direction)
+        ArrangeAlong();
+    else
+        ArrangeAcross(axis);
+}
+
+void LinearLayout::ArrangeAlong()
+{
+    const Axis axis = m_direction;
+    const std::vector<RectTransform*>& items = Items();
+    float spare = InnerSize(axis) + spacing;
+    float growth = 0;
+    for (RectTransform* child : items) {
+        const float share = GrowthOf(*child);
+        growth += share;
+        spare -= spacing + (share > 0 ? 0 : NaturalSize(*child, axis));
+    }
+
+    float offset = growth > 0 ? 0 : LeadingSpace(axis, spare);
+    for (RectTransform* child : items) {
+        const float share = GrowthOf(*child);
+        const float size = share > 0 ? std::max(spare, 0.0f) * share / growth : NaturalSize(*child, axis);
+        Put(*child, axis, offset, size);
+        offset += size + spacing;
+    }
+}
+
+void LinearLayout::ArrangeAcross(Axis axis)
+{
+    const float room = InnerSize(axis);
+    for (RectTransform* child : Items()) {
+        const float size = stretch ? room : NaturalSize(*child, axis);
+        Put(*child, axis, LeadingSpace(axis, room - size), size);
+    }
+}
+
+void LinearLayout::Bind(Fields& fields)
+{
+    LayoutGroup::Bind(fields);
+    fields.Optional("spacing", spacing);
+    fields.Optional("stretch", stretch);
+}
+
+} // namespace Engine
