@@ -116,7 +116,7 @@ public:
     template <class First, class... Rest>
     explicit promise_type(First& first, Rest&...)
     {
-        if constexpr (std::is_convertible_v<First*, const Object*>)
+        if constexpr (std::is_convertible_v<decltype(&first), const Object*>)
             m_self = static_cast<const Object*>(&first);
     }
 

@@ -1,0 +1,50 @@
+#include "app/Boot.h"
+
+#include "base/Files.h"
+#include "base/ScopeExit.h"
+#include "engine/EngineBehaviours.h"
+#include "engine/app/Application.h"
+#include "engine/assets/AssetStore.h"
+#include "engine/scene/BehaviourRegistry.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Template.h"
+#include "shell/Prelude.h"
+
+#include <filesystem>
+
+namespace Velmora {
+
+std::string DefaultAssetFolder()
+{
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "share" / "velmora";
+}
+
+void OpenContent(const std::string& assetFolder)
+{
+    RegisterEngine();
+    [[maybe_unused]] BehaviourRegistry& registry = BehaviourRegistry::I();
+
+    if (!FileExists(assetFolder + "/" + Manifest::FileName))
+        Fail("there are no assets in {}", assetFolder);
+    AssetStore::I().Open(assetFolder);
+}
+
+void Boot(const std::string& dataFolder, const std::string& assetFolder)
+{
+    Application::I().SetDataFolder(dataFolder);
+    OpenContent(assetFolder);
+
+    // The scene catches what its hooks throw, so a failed start-up shows only in the log.
+    std::string firstError;
+    const int listener = Log::AddListener([&](const LogEntry& entry) {
+        if (entry.level == LogLevel::Error && firstError.empty())
+            firstError = entry.message;
+    });
+    const ScopeExit stopListening([&] { Log::RemoveListener(listener); });
+
+    Scene::I().Load(AssetStore::I().Load<Template>("templates/Start")->Root());
+    if (!firstError.empty())
+        Fail("start-up failed: {}", firstError);
+}
+
+} // namespace Velmora

@@ -1,0 +1,160 @@
+#include "engine/scene/Scene.h"
+#include "engine/Loop.h"
+#include "engine/scene/BehaviourRegistry.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Routine.h"
+#include "engine/scene/Template.h"
+#include "support/ExpectedErrors.h"
+
+#include <gtest/gtest.h>
+
+using namespace Engine;
+
+namespace {
+
+std::string notes;
+
+struct Probe : Behaviour {
+    void Note(const char* what) const { notes += Owner().name + what + " "; }
+    void OnCreate() override { Note("*"); }
+    void OnEnable() override { Note("+"); }
+    void OnStart() override { Note("s"); }
+    void OnFrame() override { Note("f"); }
+    void OnDisable() override { Note("-"); }
+    void OnDestroy() override { Note("x"); }
+
+    void Bind(Fields& fields) override
+    {
+        fields.Optional("Friend", Friend);
+        fields.Optional("all", all);
+        fields.Optional("speed", speed);
+    }
+
+    Routine Count(int frames)
+    {
+        for (int i = 0; i < frames; ++i) {
+            Note("r");
+            co_await NextFrame();
+        }
+    }
+
+    Routine CountThenHide()
+    {
+        co_await Count(2);
+        Owner().SetActive(false);
+        Note("!");
+        co_await NextFrame();
+        Note("never");
+    }
+
+    Routine Throw()
+    {
+        co_await WaitSeconds(0.05f);
+        Fail("broken routine");
+    }
+
+    Weak<Probe> Friend;
+    std::vector<Ref<SceneObject>> all;
+    float speed = 1;
+};
+
+class SceneTest : public testing::Test {
+protected:
+    SceneTest() { BehaviourRegistry::I().Add<Probe>("Probe"); }
+    ~SceneTest() override
+    {
+        Scene::I().Clear();
+        notes.clear();
+    }
+
+    static Ref<SceneObject> Spawn(const char* yaml) { return Template::Parse(yaml, "a")->Instantiate(); }
+    static std::string Heard() { return std::exchange(notes, ""); }
+    static void Frames(int count)
+    {
+        while (count-- > 0)
+            Loop::RunFrame(0.02f);
+    }
+};
+
+TEST_F(SceneTest, HooksRunInTheirOrder)
+{
+    const Ref<SceneObject> a = Spawn(R"(
+        Probe:
+        children:
+          b: {Probe: {}}
+          hidden: {active: false, Probe: {}}
+          early: {active: false, createEarly: true, Probe: {}})");
+    EXPECT_EQ(Heard(), "early* b* b+ a* a+ ");
+    Frames(1);
+    EXPECT_EQ(Heard(), "as bs af bf ");
+
+    const Weak<Probe> probe = a->Get<Probe>();
+    a->Destroy();
+    EXPECT_TRUE(probe);
+    Frames(1);
+    EXPECT_EQ(Heard(), "af bf b- a- ax bx earlyx ");
+    EXPECT_FALSE(probe);
+    EXPECT_TRUE(a.IsDestroyed());
+}
+
+TEST_F(SceneTest, TurnsKeepTheOrderOfCreationThroughReactivation)
+{
+    const Ref<SceneObject> a = Spawn("{Probe: {}}");
+    Spawn("{name: b, Probe: {}}");
+    a->SetActive(false);
+    Frames(1);
+    a->SetActive(true);
+    Heard();
+    Frames(1);
+    EXPECT_EQ(Heard(), "as af bf ");
+}
+
+TEST_F(SceneTest, ACopyRefersToItsOwnNodes)
+{
+    const Ref<SceneObject> first = Spawn(R"(
+        Probe: {all: List/*}
+        children:
+          List: {children: {one: {}, Friend: {Probe: {Friend: a}}}})");
+    first->Get<Probe>()->speed = 3;
+    const Ref<SceneObject> copy = SceneObject::Instantiate(*first);
+
+    const Probe& probe = *copy->Get<Probe>();
+    EXPECT_EQ(probe.speed, 3);
+    EXPECT_EQ(probe.all.at(0).Get(), copy->Find("List/one"));
+    EXPECT_EQ(&probe.Friend->Owner(), copy->Find("List/Friend"));
+    EXPECT_EQ(probe.Friend->Friend.Get(), &probe);
+}
+
+TEST_F(SceneTest, BrokenTemplatesFailToLoad)
+{
+    for (const char* yaml : {"{Prob: {}}", "{Probe: {sped: 1}}", "{Probe: {speed: fast}}", "{Probe: {Friend: nobody}}",
+                             "{extends: nothing}", "{name: $unknown}", "{Probe: {}, Probe: {}}"})
+        EXPECT_THROW(Template::Parse(yaml), Error) << yaml;
+}
+
+TEST_F(SceneTest, PlacementSurvivesANewParent)
+{
+    const Ref<SceneObject> parent = Spawn("{position: [5, 1], scale: 2, rotation: 90, halfTurned: true}");
+    const Ref<SceneObject> child = Spawn("{position: [1, 2], rotation: 30}");
+    child->SetParent(parent);
+    EXPECT_LT(Distance(child->Position(), {1, 2}), 1e-4f);
+    EXPECT_LT(Distance(child->Right(), Vector2::FromAngle(30)), 1e-4f);
+    EXPECT_LT(Distance(child->LocalToWorld().xAxis, Vector2::FromAngle(30)), 1e-4f);
+}
+
+TEST_F(SceneTest, ARoutineMayStopItselfAndAnErrorEndsOnlyItsOwn)
+{
+    Probe& probe = *Spawn("{Probe: {enabled: false}}")->Get<Probe>();
+    Probe& other = *Spawn("{name: b, Probe: {enabled: false}}")->Get<Probe>();
+    Heard();
+    const Ref<RoutineRun> run = probe.StartRoutine(probe.CountThenHide());
+    other.StartRoutine(other.Throw());
+    EXPECT_EQ(Heard(), "ar ");
+
+    const Testing::ExpectedErrors expected("broken routine");
+    Frames(5);
+    EXPECT_EQ(Heard(), "ar a! ");
+    EXPECT_FALSE(run->IsRunning());
+}
+
+} // namespace

@@ -1,0 +1,25 @@
+// velmora-bake CONTENT ASSETS: turns the sources into the folder that the game loads from.
+
+#include "bake/Baker.h"
+#include "bake/DocumentStep.h"
+
+#include <cstdio>
+
+int main(int argc, char** argv)
+{
+    if (argc != 3) {
+        std::fputs("usage: velmora-bake CONTENT_FOLDER ASSET_FOLDER\n", stderr);
+        return 2;
+    }
+    try {
+        Bake::Baker baker(argv[1], argv[2]);
+
+        Bake::BakeDocuments(baker);
+
+        baker.Finish();
+        return 0;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "error: {}\n", error.what());
+        return 1;
+    }
+}
