@@ -13,10 +13,8 @@ constexpr std::string_view EDITOR = "EDITOR";
 constexpr std::string_view CONSOLE = "CONSOLE";
 constexpr std::string_view PLATFORM = DESKTOP;
 
-// The folder of the player's files, without a trailing separator. Unless start-up has named another, it is
-// "velmora" in the user's data folder.
+// The folder of the player's files, without a trailing separator. Throws before start-up has chosen one.
 const std::string& PERSISTENT_PATH();
-void SetPersistentPath(std::string folder);
 
 // The options that the game's rules see, one text for each with its values. The list is fixed: a bare "-fps", which
 // leaves the frame rate to the saved settings whatever the process was started with.

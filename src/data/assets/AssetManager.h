@@ -7,10 +7,11 @@ namespace Engine {
 class AnimationClip;
 class AnimatorController;
 class AudioClip;
+class BytesAsset;
+class ConfigRecord;
 class Material;
 class OverrideController;
 class Sprite;
-class TextAsset;
 } // namespace Engine
 
 namespace Velmora {
@@ -35,7 +36,7 @@ public:
     template <class T>
     using Callback = std::function<void(T*)>;
 
-    // Made on first use, on a scene object of its own.
+    // Made on first use, on an object outside the scene, so that it outlasts every scene and every holder.
     static AssetManager& I();
 
     // Sprites.
@@ -71,7 +72,7 @@ public:
     static Sprite* LoadCharacterSprite(Name res, SceneObject* holder);
 
     // Data.
-    static TextAsset* LoadTextAssetSync(const std::string& assetPath, SceneObject* holder);
+    static BytesAsset* LoadTextAssetSync(const std::string& assetPath, SceneObject* holder);
     // A new record at each call.
     static Ref<MapData> LoadMapData(Name mapDataAssetName);
     static EnemyFormationData* LoadEnemyFormationSync(Name assetName);
@@ -157,7 +158,7 @@ public:
     static void Preload(const std::string& location, Callback<Asset> callback);
     // Gives back one reference. Holders do this by themselves.
     static void Release(const std::string& assetPath);
-    // Lets the store drop every asset that nothing refers to any more.
+    // Hands the memory of released assets back to the system.
     static void UnloadManually();
 
 private:
@@ -166,6 +167,12 @@ private:
     {
         return object ? object->Get<T>() : nullptr;
     }
+
+    // The record that a document describes, read once and kept for good.
+    template <class T>
+    T* RecordOf(const ConfigRecord* document);
+
+    OrderedMap<std::string, Ref<Asset>> m_records; // by the name of their source
 };
 
 } // namespace Velmora

@@ -4,7 +4,6 @@
 #include "shell/Prelude.h"
 
 #include <unordered_map>
-#include <unordered_set>
 
 namespace Velmora {
 
@@ -25,50 +24,39 @@ public:
     size_t LoadedCount() const { return _loadedAssets.size(); }
     int32_t RefCount(const std::string& assetPath) const;
 
-    void OnDestroy() override;
-
 protected:
+    // Both are defined in TypedLoads.h, which only the manager's own sources include.
     template <class T>
-    T* LoadSync(const std::string& assetPath, SceneObject* holder)
-    {
-        return dynamic_cast<T*>(LoadHeld(assetPath, holder));
-    }
-
+    T* LoadSync(const std::string& assetPath, SceneObject* holder);
     template <class T>
     void LoadAsync(const std::string& assetPath, SceneObject* holder, std::function<void(T*)> callback,
-                   bool checkExisted = true)
-    {
-        auto pass = [callback = std::move(callback)](Asset* asset) {
-            if (callback)
-                callback(dynamic_cast<T*>(asset));
-        };
-        LoadHeldAsync(assetPath, holder, std::move(pass), checkExisted);
-    }
+                   bool checkExisted = true);
 
     void ReleaseAsset(const std::string& assetPath);
-    void UnloadManually_Internal();
-
-    // Set when the manager's scene object goes, from when on releases are ignored.
-    static inline bool _onDestroy = false;
+    static void UnloadManually_Internal();
 
 private:
     using AssetCallback = std::function<void(Asset*)>;
     using RecordCallback = std::function<void(AssetInfo*)>;
 
-    Asset* LoadHeld(const std::string& assetPath, SceneObject* holder);
-    void LoadHeldAsync(const std::string& assetPath, SceneObject* holder, AssetCallback callback, bool checkExisted);
-
+    template <class T>
     bool CheckKeyExisted(const std::string& assetPath);
-    // Both add one reference to the record that they hand out.
+    static bool AtlasHasSprite(const std::string& assetPath);
+
+    Asset* LoadHeld(const std::string& assetPath, SceneObject* holder);
+    void LoadHeldAsync(const std::string& assetPath, SceneObject* holder, AssetCallback callback);
+    void Hold(const std::string& assetPath, SceneObject* holder);
+
+    // These add one reference to the record that they hand out.
     AssetInfo* LoadSync_Internal(const std::string& assetPath);
-    void LoadAsync_Internal(const std::string& assetPath, RecordCallback callback, bool checkExisted);
+    void LoadAsync_Internal(const std::string& assetPath, RecordCallback callback);
+    // `stored` is what the store gave for the key, or for its atlas.
+    AssetInfo* Acquire(const std::string& assetPath, Asset* stored);
 
     AssetInfo* Find(const std::string& assetPath) const;
-    AssetInfo* Acquire(const std::string& assetPath);
-    AssetInfo* FindOrLoad(const std::string& storeKey);
-    AssetInfo* LoadFromAtlas(const std::string& assetPath);
-    AssetInfo& Store(const std::string& assetPath, Asset* asset);
-    void CompleteLoad(const std::string& storeKey);
+    AssetInfo& FindOrStore(const std::string& assetPath, Asset* asset);
+    void CompleteLoad(const std::string& storeKey, Asset* stored);
+    void DropReference(AssetInfo& record);
     void ReleaseAsset_Internal(AssetInfo& record);
 
     struct Request {

@@ -8,6 +8,8 @@ namespace Velmora {
 // released as often as it was loaded.
 class AssetRefData final : public Behaviour {
 public:
+    ~AssetRefData() override;
+
     // Adds the behaviour when the object has none.
     static AssetRefData& GetAssetRefData(SceneObject& object);
 
@@ -19,6 +21,9 @@ public:
 
     // Loads by key. Counted rather than listed, as some holders live for good and load a clip for every sound.
     OrderedMap<std::string, int32_t> AssetRefList;
+
+private:
+    void ReleaseAll();
 };
 
 } // namespace Velmora

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/csv/CsvBase.h"
+#include "data/csv/CsvDic.h"
 #include "data/text/GameLanguage.h"
 
 namespace Velmora {
@@ -51,13 +52,14 @@ public:
     std::string content_uk;
 };
 
-// A text of a data row, from its row in a localisation table. Throws, naming file and key, when that is missing.
-template <class Row, class Key>
-const Row& RequireTexts(const Row* row, std::string_view file, const Key& key)
+// The texts of a data row. Every row whose texts are read needs them, so this throws when the table has none.
+template <class Key, class Row>
+const Row& RowTexts(const CsvDic<Key, Row>& table, const Key& key, std::string_view rowClass)
 {
-    if (!row)
-        Fail("Localize/{} has no row {}", file, key);
-    return *row;
+    const Row* texts = table.Find(key);
+    if (!texts)
+        Fail("{} has no localisation row {}", rowClass, key);
+    return *texts;
 }
 
 } // namespace Velmora
