@@ -1,12 +1,14 @@
 #include "engine/EngineBehaviours.h"
 
 #include "engine/scene/BehaviourRegistry.h"
+#include "engine/ui/WidgetBehaviours.h"
 
 namespace Engine {
 
 void RegisterEngine()
 {
-    [[maybe_unused]] BehaviourRegistry& registry = BehaviourRegistry::I();
+    BehaviourRegistry& registry = BehaviourRegistry::I();
+    RegisterWidgetBehaviours(registry);
 }
 
 } // namespace Engine

@@ -126,7 +126,7 @@ std::string Application::DeviceType()
 void Application::OpenUrl(const std::string& url)
 {
     m_openedUrls.push_back(url);
-    if (m_display)
+    if (m_display && opensUrls)
         m_display->OpenUrl(url);
 }
 

@@ -24,6 +24,8 @@ public:
     int targetFrameRate = -1;
     // Ignores every request for the full screen.
     bool forceWindowed = false;
+    // While false, web addresses are only recorded.
+    bool opensUrls = true;
     // Raised at the start of a frame when the user or the system has changed the window's size.
     Event<> OnScreenResized;
 
