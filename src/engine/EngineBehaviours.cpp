@@ -1,5 +1,7 @@
 #include "engine/EngineBehaviours.h"
 
+#include "engine/assets/AssetStore.h"
+#include "engine/render/RenderContent.h"
 #include "engine/scene/BehaviourRegistry.h"
 #include "engine/ui/WidgetBehaviours.h"
 
@@ -8,6 +10,8 @@ namespace Engine {
 void RegisterEngine()
 {
     BehaviourRegistry& registry = BehaviourRegistry::I();
+    RegisterRenderBehaviours(registry);
+    RegisterRenderAssets(AssetStore::I());
     RegisterWidgetBehaviours(registry);
 }
 

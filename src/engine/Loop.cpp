@@ -3,6 +3,7 @@
 #include "base/Completions.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/Tween.h"
+#include "engine/app/Application.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/physics/Interpolation.h"
@@ -37,6 +38,8 @@ void Loop::RunFrame(float seconds)
     scene.RunHook(BehaviourType::AfterFrame);
 
     Interface::I().Layout(Time::s_delta);
+    Application::I().Present();
+
     Routines::StepFrameEnd();
     scene.RunDestructions();
     Object::DrainReleaseQueue();

@@ -2,6 +2,8 @@
 
 #include "bake/Baker.h"
 #include "bake/DocumentStep.h"
+#include "bake/MapStep.h"
+#include "bake/art/SpriteBake.h"
 
 #include <cstdio>
 
@@ -15,6 +17,10 @@ int main(int argc, char** argv)
         Bake::Baker baker(argv[1], argv[2]);
 
         Bake::BakeDocuments(baker);
+        Bake::BakeMaps(baker);
+        for (Engine::AssetEntry& entry :
+             Bake::BakeSprites(baker.SourcePath("art"), argv[2], baker.OutputPath("cache/art")))
+            baker.Add(std::move(entry));
 
         baker.Finish();
         return 0;

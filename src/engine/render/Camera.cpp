@@ -54,23 +54,17 @@ Rect Camera::View() const
 
 Vector2 Camera::WorldToScreenPoint(Vector2 world) const
 {
-    const Rect area = ScreenRect();
-    const Vector2 point = WorldToViewportPoint(world);
-    return {area.x + point.x * area.width, area.y + point.y * area.height};
+    return ScreenRect().Center() + (world - Owner().Position()) * PixelsPerUnit();
 }
 
 Vector2 Camera::ScreenToWorldPoint(Vector2 screen) const
 {
-    const Rect area = ScreenRect();
-    const Rect view = View();
-    return {view.x + (screen.x - area.x) / area.width * view.width,
-            view.y + (screen.y - area.y) / area.height * view.height};
+    return Owner().Position() + (screen - ScreenRect().Center()) / PixelsPerUnit();
 }
 
 Vector2 Camera::WorldToViewportPoint(Vector2 world) const
 {
-    const Rect view = View();
-    return {(world.x - view.x) / view.width, (world.y - view.y) / view.height};
+    return (world - Owner().Position()) / View().Size() + Vector2{0.5f, 0.5f};
 }
 
 void Camera::Bind(Fields& fields)

@@ -8,7 +8,7 @@
 namespace Engine {
 namespace {
 
-constexpr const char* TableName = "settings/sorting-layers";
+constexpr const char* TableName = "config/sorting-layers";
 constexpr const char* DefaultName = "Default";
 
 struct Table {

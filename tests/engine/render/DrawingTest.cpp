@@ -1,0 +1,207 @@
+#include "engine/backend/OffscreenDisplay.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light2D.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SortingGroup.h"
+#include "engine/render/SortingLayers.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/text/WorldText.h"
+#include "engine/scene/Scene.h"
+
+#include <gmock/gmock.h>
+
+namespace Engine {
+namespace {
+
+constexpr Rgba Red{255, 0, 0, 255};
+constexpr Rgba Blue{0, 0, 255, 255};
+constexpr Rgba White{255, 255, 255, 255};
+constexpr Rgba Black{0, 0, 0, 255};
+
+// A view of 20 x 10 units at 16 pixels to the unit, and a sprite of 2 x 2 units: red on the left, blue on the right.
+class Drawing : public testing::Test {
+protected:
+    Drawing()
+    {
+        SortingLayers::I().Define({"floor", "Default"}, {"top"});
+        Bitmap page(64, 32, White);
+        for (int y = 0; y < 32; ++y) {
+            for (int x = 0; x < 32; ++x)
+                page.At(x, y) = x < 16 ? Red : Blue;
+        }
+        m_sprite = Make<Sprite>(Make<Texture>(std::move(page)), PixelRect{0, 0, 32, 32});
+        m_sprite->pixelsPerUnit = 16;
+        m_sprite->SetSilhouette({32, 0, 32, 32});
+    }
+
+    ~Drawing() override { Scene::I().Clear(); }
+
+    SpriteRenderer& AddSprite(Vector2 position = {}, SceneObject* parent = nullptr)
+    {
+        SpriteRenderer& renderer = SceneObject::Create("Sprite", parent)->Add<SpriteRenderer>();
+        renderer.Owner().SetLocalPosition(position);
+        renderer.sprite = m_sprite;
+        return renderer;
+    }
+
+    Rgba ColorAt(Vector2 world)
+    {
+        const Vector2 point = m_camera.WorldToScreenPoint(world);
+        return m_display.Capture().At(static_cast<int>(point.x), Screen::Height() - 1 - static_cast<int>(point.y));
+    }
+
+    OffscreenDisplay m_display{{320, 160}};
+    Camera& m_camera = SceneObject::Create("Camera")->Add<Camera>();
+    Ref<Sprite> m_sprite;
+};
+
+MATCHER_P(IsAbout, color, "")
+{
+    return std::abs(arg.r - color.r) + std::abs(arg.g - color.g) + std::abs(arg.b - color.b) <= 6;
+}
+
+TEST_F(Drawing, SpritesFollowFlipRotationFlashAndMaterial)
+{
+    SpriteRenderer& sprite = AddSprite({3, 2});
+    EXPECT_EQ(ColorAt({2.5f, 2}), Red);
+    sprite.flipX = true;
+    EXPECT_EQ(ColorAt({2.5f, 2}), Blue);
+    sprite.Owner().SetLocalRotation(90);
+    EXPECT_EQ(ColorAt({3, 2.5f}), Red);
+
+    sprite.material = Make<Material>();
+    sprite.material->wash = {0, 1, 0, 0.5f};
+    EXPECT_THAT(ColorAt({3, 2.5f}), IsAbout(Rgba{128, 128, 0, 255}));
+    sprite.flash = 1;
+    EXPECT_EQ(ColorAt({3, 2.5f}), White);
+    sprite.Owner().SetActive(false);
+    EXPECT_EQ(ColorAt({3, 2.5f}), Black);
+}
+
+TEST_F(Drawing, LayerBeatsOrderWhichBeatsDepthWhichBeatsAge)
+{
+    SpriteRenderer& red = AddSprite();
+    SpriteRenderer& blue = AddSprite();
+    blue.flipX = true;
+    const Vector2 spot{-0.5f, 0};
+
+    EXPECT_EQ(ColorAt(spot), Blue);
+    blue.depth = -1;
+    EXPECT_EQ(ColorAt(spot), Red);
+    red.sortingOrder = -5;
+    EXPECT_EQ(ColorAt(spot), Blue);
+    blue.SetSortingLayer("floor");
+    EXPECT_EQ(ColorAt(spot), Red);
+    EXPECT_THROW(blue.SetSortingLayer("ceiling"), Error);
+}
+
+TEST_F(Drawing, TheLowerFigureIsDrawnInFrontWhole)
+{
+    const Ref<SceneObject> lower = SceneObject::Create("Lower");
+    const Ref<SceneObject> upper = SceneObject::Create("Upper");
+    upper->SetPosition({0, 0.2f});
+    AddSprite({0, 0.5f}, lower).depth = -1;
+    AddSprite({}, upper).flipX = true;
+    lower->Add<SortingGroup>();
+    upper->Add<SortingGroup>();
+
+    EXPECT_EQ(ColorAt({-0.5f, 0.3f}), Red);
+}
+
+TEST_F(Drawing, DarknessSparesUnlitLayersAndPointLights)
+{
+    AddSprite({-6, 0});
+    AddSprite({0, 0}).SetSortingLayer("top");
+    AddSprite({6.5f, 0});
+    Light2D& global = SceneObject::Create("Global")->Add<Light2D>();
+    global.global = true;
+    global.intensity = 0;
+    SceneObject::Create("Lamp")->Add<Light2D>().Owner().SetPosition({6, 0});
+
+    EXPECT_EQ(ColorAt({-6.5f, 0}), Black);
+    EXPECT_EQ(ColorAt({-0.5f, 0}), Red);
+    EXPECT_GT(ColorAt({6, 0}).r, 240);
+}
+
+TEST_F(Drawing, ALinesPictureRepeatsAndScrollsWithItsMaterialsTime)
+{
+    LineRenderer& line = SceneObject::Create("Line")->Add<LineRenderer>();
+    line.positions = {{0, 0}, {3, 0}, {8, 0}};
+    line.width = 2;
+    line.material = Make<Material>();
+    line.material->frames = {m_sprite};
+    line.material->scroll = 1;
+
+    EXPECT_EQ(ColorAt({3.5f, 0}), Blue);
+    EXPECT_EQ(ColorAt({6.5f, 0}), Red);
+    line.material->SetFloat("_time", 0.5f);
+    EXPECT_EQ(ColorAt({6.5f, 0}), Blue);
+}
+
+TEST_F(Drawing, TheViewportLeavesBarsAndConversionsAgreeWithIt)
+{
+    m_display.Resize({320, 240});
+    m_camera.viewport = {0, 0.125f, 1, 0.75f};
+    m_camera.background = Color::White;
+    m_camera.Owner().SetPosition({100, 50});
+    AddSprite({100, 55});
+
+    EXPECT_EQ(m_camera.WorldToScreenPoint({100, 45}), (Vector2{160, 30}));
+    EXPECT_EQ(m_camera.ScreenToWorldPoint({160, 210}), (Vector2{100, 55}));
+    EXPECT_EQ(ColorAt({100, 50}), White);
+    EXPECT_EQ(ColorAt({99.5f, 54.5f}), Red);
+    EXPECT_EQ(ColorAt({99.5f, 55.5f}), Black);
+}
+
+TEST_F(Drawing, SpritesOfOnePageShareABatchAndThoseOutOfSightAreDropped)
+{
+    for (int i = 0; i < 2300; ++i) {
+        SpriteRenderer& sprite = AddSprite({static_cast<float>(i % 19 - 9), static_cast<float>(i % 9 - 4)});
+        sprite.sortingOrder = i * 7 % 500;
+        sprite.glow = static_cast<float>(i % 2);
+        sprite.flash = i < 100 ? 1 : 0;
+    }
+    AddSprite({11.5f, 0});
+    AddSprite({std::nanf(""), 0});
+
+    ScenePainter painter;
+    const DrawList& list = painter.Paint();
+    EXPECT_EQ(list.Batches().size(), 1u);
+    EXPECT_EQ(list.Vertices().size(), 2400u * 4);
+}
+
+TEST_F(Drawing, NestedClipsIntersect)
+{
+    DrawList list;
+    list.Begin({0, 0, 100, 100}, {0, 0, 10, 10}, Color::Black);
+    list.PushClip({2, 2, 4, 4});
+    list.PushClip({4, 0, 10, 5});
+    list.AddSolid(Quad::Of({0, 0, 10, 10}), Color::White);
+    list.PopClip();
+    list.PushClip({8, 8, 1, 1});
+    list.AddSolid(Quad::Of({0, 0, 10, 10}), Color::White);
+
+    ASSERT_EQ(list.Batches().size(), 1u);
+    EXPECT_EQ(list.Batches()[0].clip, (PixelRect{40, 50, 20, 30}));
+}
+
+TEST_F(Drawing, TextFallsBackFaceByFaceAndSurvivesAFullGlyphCache)
+{
+    for (const char32_t character : std::u32string_view(U"Aßяіїєґ汉體あ"))
+        EXPECT_TRUE(Font::Default().HasGlyph(character)) << static_cast<uint32_t>(character);
+
+    WorldText& label = SceneObject::Create("Label")->Add<WorldText>();
+    label.text = "■";
+    label.size = 2;
+    EXPECT_EQ(ColorAt({}), White);
+
+    DrawList flood;
+    flood.Begin({0, 0, 256, 256}, {0, 0, 1, 1}, Color::Black);
+    for (char32_t character = U'汉'; character < U'汉' + 100; ++character)
+        Font::Default().DrawGlyph(flood, character, {}, {1, 0}, {0, 1}, Color::White);
+    EXPECT_EQ(ColorAt({}), White);
+}
+
+} // namespace
+} // namespace Engine
