@@ -1,0 +1,113 @@
+#include "online/local/LocalBackend.h"
+
+#include "base/Clock.h"
+#include "base/Entropy.h"
+
+namespace Online {
+
+using namespace Base;
+
+namespace {
+
+// Times are DateTime ticks in UTC.
+constexpr const char* Schema = R"sql(
+    CREATE TABLE IF NOT EXISTS users (id TEXT PRIMARY KEY, nickname TEXT NOT NULL UNIQUE);
+    CREATE TABLE IF NOT EXISTS sessions (install TEXT PRIMARY KEY, user TEXT NOT NULL);
+    CREATE TABLE IF NOT EXISTS achievements (user TEXT, display_id TEXT, UNIQUE (user, display_id));
+    CREATE TABLE IF NOT EXISTS saves (
+        id INTEGER PRIMARY KEY, user TEXT, name TEXT, summary TEXT, modified_at INTEGER, played_time REAL,
+        progress INTEGER, bytes BLOB, UNIQUE (user, name));
+    CREATE TABLE IF NOT EXISTS scores (
+        statistic TEXT, day INTEGER, user TEXT, value REAL, scored_at INTEGER, UNIQUE (statistic, day, user));
+)sql";
+
+} // namespace
+
+LocalBackend::LocalBackend(const std::string& path) : m_database(path, Schema) {}
+
+std::optional<User> LocalBackend::RememberedUser(const std::string& install)
+{
+    Statement row =
+        m_database.Select("SELECT id, nickname FROM sessions JOIN users ON id = user WHERE install = ?", install);
+    if (!row.Step())
+        return std::nullopt;
+    return User{row.Text(0), row.Text(1)};
+}
+
+User LocalBackend::LogIn(const std::string& install, const std::string& nickname)
+{
+    // Scripted play repeats its ids from one launch to the next, so a new one may be taken.
+    const auto exists = [&] { return m_database.Select("SELECT 1 FROM users WHERE nickname = ?", nickname).Step(); };
+    while (!exists())
+        m_database.Execute("INSERT OR IGNORE INTO users VALUES (?, ?)", NewUid(), nickname);
+
+    m_database.Execute("REPLACE INTO sessions SELECT ?, id FROM users WHERE nickname = ?", install, nickname);
+    return RememberedUser(install).value();
+}
+
+void LocalBackend::LogOut(const std::string& install)
+{
+    m_database.Execute("DELETE FROM sessions WHERE install = ?", install);
+}
+
+void LocalBackend::ReachAchievement(const std::string& userId, const std::string& displayId)
+{
+    m_database.Execute("INSERT OR IGNORE INTO achievements VALUES (?, ?)", userId, displayId);
+}
+
+std::vector<std::string> LocalBackend::ReachedAchievements(const std::string& userId)
+{
+    std::vector<std::string> ids;
+    Statement row = m_database.Select("SELECT display_id FROM achievements WHERE user = ? ORDER BY rowid", userId);
+    while (row.Step())
+        ids.push_back(row.Text(0));
+    return ids;
+}
+
+void LocalBackend::PutSave(const std::string& userId, const CloudSaveEntry& entry, std::span<const uint8_t> bytes)
+{
+    m_database.Execute("REPLACE INTO saves VALUES ((SELECT id FROM saves WHERE user = ?1 AND name = ?2),"
+                       " ?1, ?2, ?3, ?4, ?5, ?6, ?7)",
+                       userId, entry.name, entry.summary, entry.modifiedAt.Ticks, entry.playedTime, entry.progressValue,
+                       bytes);
+}
+
+std::vector<LocalBackend::StoredSave> LocalBackend::Saves(const std::string& userId)
+{
+    std::vector<StoredSave> saves;
+    Statement row = m_database.Select(
+        "SELECT id, name, summary, modified_at, played_time, progress, bytes FROM saves WHERE user = ? ORDER BY id",
+        userId);
+    while (row.Step()) {
+        StoredSave& save = saves.emplace_back();
+        save.id = row.Integer(0);
+        save.entry.name = row.Text(1);
+        save.entry.summary = row.Text(2);
+        save.entry.modifiedAt = {row.Integer(3)};
+        save.entry.playedTime = row.Real(4);
+        save.entry.progressValue = static_cast<int32_t>(row.Integer(5));
+        save.bytes = row.Blob(6);
+    }
+    return saves;
+}
+
+void LocalBackend::PutScore(const std::string& userId, const std::string& statistic, double value, bool overwrite)
+{
+    const DateTime now = Clock::UtcNow();
+    m_database.Execute("INSERT INTO scores VALUES (?1, ?2, ?3, ?4, ?5) ON CONFLICT (statistic, day, user)"
+                       " DO UPDATE SET value = ?4, scored_at = ?5 WHERE ?6 OR ?4 > value",
+                       statistic, now.Date().Ticks, userId, value, now.Ticks, int32_t{overwrite});
+}
+
+std::vector<Ranking> LocalBackend::Board(const std::string& statistic)
+{
+    std::vector<Ranking> board;
+    Statement row = m_database.Select("SELECT id, nickname, value FROM scores JOIN users ON id = user"
+                                      " WHERE statistic = ? AND day = ? ORDER BY value DESC, scored_at, scores.rowid",
+                                      statistic, Clock::UtcNow().Date().Ticks);
+    while (row.Step())
+        board.push_back({static_cast<int32_t>(board.size()), {row.Text(0), row.Text(1)}, row.Real(2)});
+    return board;
+}
+
+} // namespace Online

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "online/local/Database.h"
+#include "online/platform/CloudSaveService.h"
+#include "online/platform/LeaderboardService.h"
+
+namespace Online {
+
+// The server's side of the local platform: accounts, saves, achievements and scores in one SQLite file, which several
+// installs may share. Everything happens inside the call, and failures throw.
+class LocalBackend {
+public:
+    struct StoredSave {
+        int64_t id = 0;
+        CloudSaveEntry entry;
+        std::vector<uint8_t> bytes;
+    };
+
+    explicit LocalBackend(const std::string& path);
+
+    std::optional<User> RememberedUser(const std::string& install);
+    // Makes the account if it is new, and has the install remember it.
+    User LogIn(const std::string& install, const std::string& nickname);
+    void LogOut(const std::string& install);
+
+    void ReachAchievement(const std::string& userId, const std::string& displayId);
+    std::vector<std::string> ReachedAchievements(const std::string& userId);
+
+    void PutSave(const std::string& userId, const CloudSaveEntry& entry, std::span<const uint8_t> bytes);
+    std::vector<StoredSave> Saves(const std::string& userId);
+
+    // A board holds one UTC day. Without `overwrite` it keeps the user's best.
+    void PutScore(const std::string& userId, const std::string& statistic, double value, bool overwrite);
+    // Today's whole board. Of equal scores, the earlier ranks higher.
+    std::vector<Ranking> Board(const std::string& statistic);
+
+private:
+    Database m_database;
+};
+
+} // namespace Online

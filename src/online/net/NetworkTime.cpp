@@ -1,0 +1,73 @@
+#include "online/net/NetworkTime.h"
+
+#include "base/Error.h"
+
+#include <asio/io_context.hpp>
+#include <asio/ip/udp.hpp>
+
+namespace Online {
+
+using namespace Base;
+using asio::ip::udp;
+
+namespace {
+
+using Packet = std::array<uint8_t, 48>;
+
+constexpr uint8_t ClientRequest = 0x1B; // no leap warning, version 3, client mode
+constexpr uint8_t ModeMask = 0x07;
+constexpr uint8_t ServerMode = 4;
+constexpr size_t StratumAt = 1;
+constexpr size_t TransmitSecondsAt = 40;
+constexpr size_t TransmitFractionAt = 44;
+
+uint64_t BigEndian32(const Packet& packet, size_t at)
+{
+    uint64_t value = 0;
+    for (size_t i = at; i < at + 4; ++i)
+        value = value << 8 | packet[i];
+    return value;
+}
+
+DateTime TimeOf(const Packet& reply)
+{
+    uint64_t seconds = BigEndian32(reply, TransmitSecondsAt);
+    const uint64_t fraction = BigEndian32(reply, TransmitFractionAt);
+    if ((reply[0] & ModeMask) != ServerMode || reply[StratumAt] == 0 || (seconds == 0 && fraction == 0))
+        Fail("the reply holds no time");
+
+    // The count wraps in February 2036. Its lower half would mean a date before 1968, so it belongs to the next era.
+    if (seconds < uint64_t{1} << 31)
+        seconds += uint64_t{1} << 32;
+    const uint64_t milliseconds = seconds * 1000 + (fraction * 1000 >> 32);
+    return DateTime::FromDate(1900, 1, 1) + TimeSpan::FromMilliseconds(static_cast<int64_t>(milliseconds));
+}
+
+} // namespace
+
+DateTime QueryNetworkTime(const Endpoint& server, std::chrono::milliseconds timeLimit)
+{
+    asio::io_context io;
+    udp::socket socket(io);
+    // A connected socket hears only its peer.
+    socket.connect(*udp::resolver(io).resolve(server.host, std::to_string(server.port)).begin());
+
+    Packet packet{ClientRequest};
+    socket.send(asio::buffer(packet));
+
+    asio::error_code outcome = asio::error::timed_out;
+    size_t received = 0;
+    socket.async_receive(asio::buffer(packet), [&](asio::error_code error, size_t count) {
+        outcome = error;
+        received = count;
+    });
+    io.run_for(timeLimit);
+
+    if (outcome)
+        Fail("{}", outcome.message());
+    if (received < packet.size())
+        Fail("the reply has only {} bytes", received);
+    return TimeOf(packet);
+}
+
+} // namespace Online

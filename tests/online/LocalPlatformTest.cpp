@@ -1,0 +1,174 @@
+#include "online/local/LocalPlatform.h"
+
+#include "base/Clock.h"
+#include "base/Completions.h"
+#include "base/Files.h"
+#include "online/net/Download.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+namespace Online {
+namespace {
+
+using namespace Base;
+
+// Makes a call and runs frames of one second until it is answered, checking that this happens later and once.
+template <class T = std::monostate, class Start>
+Result<T> Await(Start start)
+{
+    std::vector<Result<T>> answers;
+    start([&](const Result<T>& result) { answers.push_back(result); });
+    EXPECT_TRUE(answers.empty());
+    for (int frame = 0; frame < 15; ++frame) {
+        DeliverCompletions();
+        Clock::Advance(1);
+    }
+    EXPECT_EQ(answers.size(), 1U);
+    return answers.at(0);
+}
+
+struct Install {
+    Install(const Testing::TempFolder& folder, const std::string& name, const std::string& account)
+        : platform({folder / name, account, {"banned"}, 10})
+    {
+        Api().Init({"id", "token", folder / "shared.sqlite", "CN"});
+    }
+
+    Platform& Api() { return platform; }
+    User LogIn()
+    {
+        return Await<User>([&](auto reply) { Api().Accounts().LogIn(reply); }).value;
+    }
+    std::optional<User> Current()
+    {
+        return Await<std::optional<User>>([&](auto reply) { Api().Accounts().GetCurrentUser(reply); }).value;
+    }
+    Result<> Score(double value)
+    {
+        return Await([&](auto reply) { Api().Leaderboards().UpdateStatistic("score", value, false, reply); });
+    }
+    std::string Board()
+    {
+        const RankingQuery query{.statistic = "score", .limit = 100};
+        const auto board =
+            Await<std::vector<Ranking>>([&](auto reply) { Api().Leaderboards().GetRankings(query, reply); });
+        std::string text;
+        for (const Ranking& entry : board.value)
+            text += fmt::format("{}:{}={} ", entry.Rank, entry.User.nickname, entry.Value);
+        return text;
+    }
+    std::vector<CloudSaveEntry> Saves()
+    {
+        return Await<std::vector<CloudSaveEntry>>([&](auto reply) { Api().CloudSaves().List(reply); }).value;
+    }
+
+    LocalPlatform platform;
+};
+
+class LocalPlatformTest : public testing::Test {
+protected:
+    LocalPlatformTest() { Clock::UseVirtual(DateTime::FromDate(2026, 3, 1, 23)); }
+
+    Testing::TempFolder folder;
+};
+
+TEST_F(LocalPlatformTest, AnInstallRemembersItsUserUntilTheLogOut)
+{
+    EXPECT_FALSE(Install(folder, "a", "O'Ann").Current());
+    const User ann = Install(folder, "a", "O'Ann").LogIn();
+    EXPECT_FALSE(Install(folder, "b", "O'Ann").Current());
+    EXPECT_EQ(Install(folder, "b", "O'Ann").LogIn().objectId, ann.objectId);
+
+    Install renamed(folder, "a", "bob");
+    EXPECT_EQ(renamed.Current().value().objectId, ann.objectId);
+    Await([&](auto reply) { renamed.Api().Accounts().LogOut(reply); });
+    EXPECT_FALSE(renamed.Current());
+    EXPECT_EQ(renamed.Score(1).error.value().code, PlatformError::NotLoggedIn);
+    EXPECT_NE(renamed.LogIn().objectId, ann.objectId);
+}
+
+TEST_F(LocalPlatformTest, ComplianceAdmitsAllButTheRefused)
+{
+    for (const auto& [name, expected] :
+         {std::pair{"ann", ComplianceService::Admitted}, {"banned", ComplianceService::Refused}}) {
+        Install install(folder, name, name);
+        std::vector<int32_t> verdicts;
+        install.Api().Compliance().Init({}, [&](int32_t code, const std::string&) { verdicts.push_back(code); });
+        install.Api().Compliance().Startup(install.LogIn().objectId);
+        DeliverCompletions();
+        EXPECT_EQ(verdicts, std::vector{expected});
+    }
+}
+
+TEST_F(LocalPlatformTest, TheBoardIsSharedKeepsTheBestAndStartsAnewAtMidnight)
+{
+    Install ann(folder, "a", "ann");
+    Install bob(folder, "b", "bob");
+    ann.LogIn();
+    bob.LogIn();
+    ann.Score(50);
+    bob.Score(70);
+    bob.Score(10);
+    EXPECT_EQ(ann.Board(), "0:bob=70 1:ann=50 ");
+    ann.Score(90);
+    EXPECT_EQ(bob.Board(), "0:ann=90 1:bob=70 ");
+
+    Clock::Advance(3600);
+    EXPECT_EQ(ann.Board(), "");
+    bob.Score(5);
+    EXPECT_EQ(ann.Board(), "0:bob=5 ");
+}
+
+TEST_F(LocalPlatformTest, ASaveIsTakenAtTheCallAndReachesOnlyItsAccount)
+{
+    Install home(folder, "a", "ann");
+    home.LogIn();
+    CloudSaveEntry entry;
+    entry.name = "slot";
+    entry.modifiedAt = DateTime::FromDate(2026, 1, 2);
+    for (const char* content : {"old", "new"}) {
+        WriteFileAtomic(folder / "file", content);
+        Await([&](auto reply) {
+            home.Api().CloudSaves().Upload(entry, folder / "file", reply);
+            WriteFileAtomic(folder / "file", "later");
+        });
+    }
+    EXPECT_TRUE(Await([&](auto reply) { home.Api().CloudSaves().Upload(entry, folder / "missing", reply); }).error);
+
+    Install away(folder, "b", "ann");
+    away.LogIn();
+    const std::vector<CloudSaveEntry> saves = away.Saves();
+    ASSERT_EQ(saves.size(), 1U);
+    EXPECT_EQ(saves[0].modifiedAt, entry.modifiedAt);
+    EXPECT_EQ(Download(saves[0].fileUrl, std::chrono::seconds(5)), (Bytes{'n', 'e', 'w'}));
+
+    Install other(folder, "a", "bob");
+    other.LogIn();
+    EXPECT_TRUE(other.Saves().empty());
+}
+
+TEST_F(LocalPlatformTest, CallsThatFailOrOutlastTheLimitChangeNothing)
+{
+    Install ann(folder, "a", "ann");
+    ann.LogIn();
+    ann.platform.SetFault(Call::UpdateStatistic, Fault::Lag(5));
+    EXPECT_FALSE(ann.Score(1).error);
+    ann.platform.SetFault(Call::UpdateStatistic, Fault::Fail(7));
+    EXPECT_EQ(ann.Score(2).error.value().code, 7);
+    for (const Fault& fault : {Fault::Lag(12), Fault::Hang()}) {
+        ann.platform.SetFault(Call::UpdateStatistic, fault);
+        EXPECT_EQ(ann.Score(3).error.value().code, PlatformError::TimedOut);
+    }
+    EXPECT_EQ(ann.Board(), "0:ann=1 ");
+}
+
+TEST_F(LocalPlatformTest, ABrokenBackendFailsTheLogin)
+{
+    WriteFileAtomic(folder / "shared.sqlite", "this is not a database, and it is long enough to show that");
+    Install install(folder, "a", "ann");
+    EXPECT_TRUE(Await<User>([&](auto reply) { install.Api().Accounts().LogIn(reply); }).error);
+}
+
+} // namespace
+} // namespace Online
