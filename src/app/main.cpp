@@ -8,6 +8,7 @@
 
 namespace {
 
+using namespace Engine;
 using namespace Velmora;
 
 constexpr Vector2Int StartingSize{1280, 720};
