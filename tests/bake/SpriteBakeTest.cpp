@@ -2,7 +2,12 @@
 
 #include "base/Error.h"
 #include "base/Files.h"
+#include "engine/assets/AssetStore.h"
+#include "engine/render/RenderContent.h"
+#include "engine/render/SpriteAtlas.h"
 #include "engine/render/SpriteRecord.h"
+#include "engine/render/tiles/TileLayer.h"
+#include "engine/scene/Template.h"
 #include "support/TempFolder.h"
 
 #include <gmock/gmock.h>
@@ -100,6 +105,26 @@ TEST_F(SpriteBake, AChangedPartRebakesOnlyTheSpritesThatUseIt)
     everCached.merge(Cached());
     EXPECT_EQ(everCached.size(), 3u);
     EXPECT_EQ(Cached().size(), 2u);
+}
+
+TEST_F(SpriteBake, TheStoreFindsBakedSpritesThroughAnAtlasAndAMap)
+{
+    Write("tiles/plate.svg", R"(<svg viewBox="0 0 128 64" data-atlas="floor"/>)");
+    Run();
+    WriteFileAtomic(m_folder / "assets/maps/room.tmx", R"(
+        <map orientation="orthogonal" width="1" height="1" tilewidth="8" tileheight="8">
+        <tileset firstgid="1"><tile id="0"><image source="../art/tiles/plate.svg" width="8" height="8"/></tile></tileset>
+        <layer name="Floor"><data encoding="csv">1</data></layer></map>)");
+    m_entries.push_back({"maps/room", "map", "maps/room.tmx", "", {}, {}});
+    WriteFileAtomic(m_folder / "assets/manifest.tsv", Manifest::Format(m_entries));
+
+    AssetStore& store = AssetStore::I();
+    RegisterRenderAssets(store);
+    store.Open(m_folder / "assets");
+    const Sprite& plate = Require(store.Load<SpriteAtlas>("atlases/floor")->GetSprite("plate"));
+    EXPECT_EQ(plate.Size(), (Vector2{2, 1}));
+    const SceneObject& floor = Require(store.Load<Template>("maps/room")->Root().Find("Grid/Floor"));
+    EXPECT_EQ(floor.Get<TileLayer>()->grid->tiles.at(0).sprite.Get(), &plate);
 }
 
 TEST_F(SpriteBake, ABrokenSourceNamesItsFileAndLine)
