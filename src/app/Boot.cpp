@@ -2,6 +2,7 @@
 
 #include "base/Files.h"
 #include "base/ScopeExit.h"
+#include "data/DataBehaviours.h"
 #include "engine/EngineBehaviours.h"
 #include "engine/app/Application.h"
 #include "engine/assets/AssetStore.h"
@@ -22,7 +23,8 @@ std::string DefaultAssetFolder()
 void OpenContent(const std::string& assetFolder)
 {
     RegisterEngine();
-    [[maybe_unused]] BehaviourRegistry& registry = BehaviourRegistry::I();
+    BehaviourRegistry& registry = BehaviourRegistry::I();
+    RegisterDataBehaviours(registry);
 
     if (!FileExists(assetFolder + "/" + Manifest::FileName))
         Fail("there are no assets in {}", assetFolder);

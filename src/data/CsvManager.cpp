@@ -12,7 +12,9 @@
 #include "data/rows/ProjectileRows.h"
 #include "data/rows/SkillRows.h"
 #include "data/rows/WeightRows.h"
+#include "data/text/Localize.h"
 #include "data/text/LocalizeRows.h"
+#include "engine/ui/Localization.h"
 
 namespace Velmora {
 
@@ -74,6 +76,7 @@ void CsvManager::Init()
 {
     Component::Init();
     LoadTables();
+    Localization::I().SetTextSource([](const std::string& key) { return Localize(key); });
     GameConfig::Instance = AssetManager::LoadGameConfig();
     if (!GameConfig::Instance)
         Fail("the tuning record Assets/Configs/gameconfig.asset is missing");

@@ -3,6 +3,7 @@
 #include "bake/Baker.h"
 #include "bake/DocumentStep.h"
 #include "bake/MapStep.h"
+#include "bake/TableStep.h"
 #include "bake/art/SpriteBake.h"
 
 #include <cstdio>
@@ -21,6 +22,7 @@ int main(int argc, char** argv)
         for (Engine::AssetEntry& entry :
              Bake::BakeSprites(baker.SourcePath("art"), argv[2], baker.OutputPath("cache/art")))
             baker.Add(std::move(entry));
+        Bake::BakeTables(baker);
 
         baker.Finish();
         return 0;
