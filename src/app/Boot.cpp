@@ -3,12 +3,14 @@
 #include "base/Files.h"
 #include "base/ScopeExit.h"
 #include "data/DataBehaviours.h"
+#include "data/text/Localize.h"
 #include "engine/EngineBehaviours.h"
 #include "engine/app/Application.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/scene/BehaviourRegistry.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/Localization.h"
 #include "shell/Prelude.h"
 
 #include <filesystem>
@@ -35,6 +37,7 @@ void Boot(const std::string& dataFolder, const std::string& assetFolder)
 {
     Application::I().SetDataFolder(dataFolder);
     OpenContent(assetFolder);
+    Localization::I().SetTextSource(Localize);
 
     // The scene catches what its hooks throw, so a failed start-up shows only in the log.
     std::string firstError;

@@ -5,7 +5,7 @@
 
 namespace Engine {
 
-class Painter;
+struct Painter;
 
 // A widget that draws. A canvas draws its graphics parents first and siblings in order.
 class Graphic : public Widget {

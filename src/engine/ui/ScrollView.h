@@ -30,6 +30,7 @@ public:
     // Inertia and the spring; the loop calls it after layout. Returns whether the content has moved.
     bool Advance(float seconds);
 
+    void OnGrab(const PointerEvent&) override { StopMovement(); }
     void OnBeginDrag(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
     void OnEndDrag(const PointerEvent& event) override;

@@ -110,6 +110,7 @@ void EventSystem::Press(Pointer& pointer, const TouchSlot& touch)
     pointer.clickTarget = NearestHandler<IPointerClickHandler>(hit);
     pointer.dragTarget = NearestHandler<IDragHandler>(hit);
     Send(pressed, &IPointerDownHandler::OnPointerDown, pointer.event);
+    Send(pointer.dragTarget.Get(), &IDragHandler::OnGrab, pointer.event);
 }
 
 void EventSystem::Move(Pointer& pointer, Vector2 position)

@@ -61,6 +61,8 @@ public:
 class IDragHandler {
 public:
     virtual ~IDragHandler() = default;
+    // A press that may yet become a drag.
+    virtual void OnGrab(const PointerEvent&) {}
     virtual void OnBeginDrag(const PointerEvent& event) = 0;
     virtual void OnDrag(const PointerEvent& event) = 0;
     virtual void OnEndDrag(const PointerEvent& event) = 0;

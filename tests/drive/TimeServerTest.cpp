@@ -1,0 +1,23 @@
+#include "drive/TimeServer.h"
+
+#include "base/Clock.h"
+#include "online/net/NetworkTime.h"
+
+#include <gtest/gtest.h>
+
+namespace Drive {
+namespace {
+
+TEST(TimeServer, TellsTheGameTheVirtualTime)
+{
+    const Base::DateTime start = Base::DateTime::FromDate(2026, 12, 31, 23, 59);
+    Base::Clock::UseVirtual(start);
+    Base::Clock::Advance(90.5);
+
+    const TimeServer server;
+    const Base::DateTime answer = Online::QueryNetworkTime(Online::Endpoint::Parse(server.Address(), 0));
+    EXPECT_NEAR((answer - start).TotalSeconds(), 90.5, 0.01);
+}
+
+} // namespace
+} // namespace Drive
