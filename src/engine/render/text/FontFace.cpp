@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <map>
 #include <memory>
 
@@ -37,6 +38,9 @@ FT_Pos ToFixed(float pixels)
 
 Pattern BestMatch(const FcChar8* family, bool bold)
 {
+    // Fontconfig links its rules by offsets, which a leak checker cannot follow, so they are freed at exit.
+    [[maybe_unused]] static const int registered = std::atexit(FcFini);
+
     const Pattern wanted(FcPatternCreate(), FcPatternDestroy);
     FcPatternAddString(wanted.get(), FC_FAMILY, family);
     FcPatternAddInteger(wanted.get(), FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
