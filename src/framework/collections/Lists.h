@@ -37,9 +37,9 @@ template <Sequence Set, class What>
 bool Contains(const Set& set, const What& what)
 {
     if constexpr (Sequence<What> && !std::is_constructible_v<ElementOf<Set>, const What&>)
-        return std::all_of(std::begin(what), std::end(what), [&](const auto& e) { return IndexOf(set, e) >= 0; });
+        return std::all_of(std::begin(what), std::end(what), [&](const auto& e) { return FC::IndexOf(set, e) >= 0; });
     else
-        return IndexOf(set, what) >= 0;
+        return FC::IndexOf(set, what) >= 0;
 }
 
 template <Sequence Set, class Predicate>

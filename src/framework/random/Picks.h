@@ -38,7 +38,7 @@ std::vector<ElementOf<Set>> GetRamdomElemWithFilter(const Set& set, int num, con
     std::vector<ElementOf<Set>> picks;
     if (std::begin(set) == std::end(set))
         return picks;
-    const auto isCandidate = [&](const ElementOf<Set>& e) { return Passes(filter, e) && IndexOf(picks, e) < 0; };
+    const auto isCandidate = [&](const ElementOf<Set>& e) { return Passes(filter, e) && FC::IndexOf(picks, e) < 0; };
     for (int i = 0; i < num; ++i) {
         auto pick = GetRamdomElemWithFilter(set, isCandidate, srand);
         if (!IsNone(pick))
@@ -57,8 +57,8 @@ std::vector<ElementOf<Set>> GetRandom(const Set& set, int num, DRandom& srand)
     std::vector<ElementOf<Set>> picks;
     for (int i = 0; i < num; ++i) {
         auto pick = GetRamdomElemWithFilter(
-            all, [&](const auto& e) { return IndexOf(picks, e) < 0; }, srand);
-        if (!IsNone(pick) && IndexOf(all, pick) >= 0)
+            all, [&](const auto& e) { return FC::IndexOf(picks, e) < 0; }, srand);
+        if (!IsNone(pick) && FC::IndexOf(all, pick) >= 0)
             picks.push_back(std::move(pick));
     }
     return picks;
@@ -99,7 +99,7 @@ std::vector<ElementOf<Set>> GetRandomWithWeight(const Set& set, int num, const G
     for (const auto& element : set) {
         const int weight = getWeight(element);
         total = WrapAdd(total, weight);
-        if (const int seen = IndexOf<decltype(candidates), ElementOf<Set>>(candidates, element); seen >= 0) {
+        if (const int seen = FC::IndexOf<decltype(candidates), ElementOf<Set>>(candidates, element); seen >= 0) {
             weights[seen] = weight;
         } else {
             candidates.push_back(element);
@@ -110,7 +110,7 @@ std::vector<ElementOf<Set>> GetRandomWithWeight(const Set& set, int num, const G
     std::vector<ElementOf<Set>> picks;
     while (std::ssize(picks) < num && total != 0 && !candidates.empty()) {
         std::int64_t rest = srand.Next(0, total);
-        const int index = IndexOf(weights, [&rest](int weight) { return (rest -= weight) < 0; });
+        const int index = FC::IndexOf(weights, [&rest](int weight) { return (rest -= weight) < 0; });
         if (index < 0) {
             // A repeated element swelled the total beyond the table. Roll again over what is really there.
             total = 0;

@@ -2,7 +2,7 @@
 
 #include "base/Error.h"
 #include "base/Object.h"
-#include "framework/states/SharedCallback.h"
+#include "framework/util/SharedCallback.h"
 
 #include <any>
 #include <map>

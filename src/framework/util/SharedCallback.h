@@ -16,6 +16,9 @@ class SharedCallback<Result(Args...)> {
 public:
     using Function = std::function<Result(Args...)>;
 
+    SharedCallback() = default;
+    explicit SharedCallback(Function function) { *this = std::move(function); }
+
     SharedCallback& operator=(Function function)
     {
         m_function = function ? std::make_shared<Function>(std::move(function)) : nullptr;
@@ -23,6 +26,8 @@ public:
     }
 
     explicit operator bool() const { return m_function != nullptr; }
+    // A callback equals only its own copies.
+    bool operator==(const SharedCallback&) const = default;
 
     Result operator()(Args... args) const
     {
