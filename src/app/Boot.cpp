@@ -11,6 +11,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Localization.h"
+#include "progress/ProgressBehaviours.h"
 #include "shell/Prelude.h"
 
 #include <filesystem>
@@ -27,6 +28,7 @@ void OpenContent(const std::string& assetFolder)
     RegisterEngine();
     BehaviourRegistry& registry = BehaviourRegistry::I();
     RegisterDataBehaviours(registry);
+    RegisterProgressBehaviours(registry);
 
     if (!FileExists(assetFolder + "/" + Manifest::FileName))
         Fail("there are no assets in {}", assetFolder);

@@ -15,11 +15,10 @@ class CsvLevel;
 class MapActorSkill;
 class Player;
 class Potion;
-class RandomManager;
 class SkillNode;
 
 // The rules of the run's economy: cells, node offers and their rerolls, the shop, shells, experience, and what the
-// start and the end of a battle do to them. It keeps no state; what takes no player works on the current one.
+// start and the end of a battle do to them. It keeps nothing of the run; what takes no player works on the current one.
 //
 // An action that the player cannot take changes nothing, returns false and gives a reason for the screen to show.
 class PlayerManager final : public Component, public IUpdate {
@@ -160,6 +159,8 @@ private:
     void OnConnectToBrain(Actor* actor, SkillNode& node);
     void OnDisconnectFromBrain(Actor* actor, SkillNode& node, BrainNode* brain);
     void OnFinishAchievement(Achievement& achievement);
+
+    std::vector<Vector2> m_stepPath;
 };
 
 } // namespace Velmora

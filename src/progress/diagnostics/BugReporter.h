@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Files.h"
 #include "online/net/ReportSender.h"
 #include "shell/Prelude.h"
 
@@ -9,8 +10,6 @@ namespace Velmora {
 // run save, to the report servers of the settings.
 class BugReporter final : public Behaviour {
 public:
-    using Bytes = std::vector<uint8_t>;
-
     // The sections of a report as it is sent.
     enum class ErrorInfoType : int32_t {
         ErrorLog = 0,
@@ -25,16 +24,18 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnDestroy() override;
     void OnQuit() override;
 
 private:
     void ClearPreviousLog();
-    void OnErrorLogged(const std::string& text);
+    void OnLogged(const LogEntry& entry);
     Routine SaveAndSendError(std::string logString, std::string stackTrace, std::optional<Bytes> extraData);
     void SocketSend(const std::string& errorInfo, const Bytes& imageBytes, const std::optional<Bytes>& extraData);
 
     std::string LastErrorLog;
     std::string SaveErrorPath;
+    int m_listener = 0;
     Online::ReportSender m_sender;
 };
 

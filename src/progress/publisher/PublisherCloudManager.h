@@ -39,7 +39,8 @@ private:
         std::vector<SaveCallback> callbacks;
     };
 
-    void SaveCloudData(Upload upload);
+    // Starts the queued upload.
+    void SaveCloudData();
     Ref<PublisherCloudData> ChooseBundle(const std::vector<Online::CloudSaveEntry>& entries);
 
     Ref<PublisherCloudData> CloudData; // built by the last save

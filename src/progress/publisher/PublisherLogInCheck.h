@@ -25,7 +25,8 @@ public:
     Ref<SceneObject> LoadingImg;
     float speed = 0.1f; // degrees that the spinner turns each frame
     Weak<UILogInGame> LogInGame;
-    std::function<void()> onsuccess; // runs once for each admission
+    std::function<void()> onsuccess;   // runs once for each admission
+    std::function<void()> LogoutAcion; // runs after each log-out
 
     // While set, the spinner takes the place of the button, and further logins and log-outs are ignored.
     bool Logining() const { return logining; }
@@ -47,17 +48,17 @@ protected:
 private:
     void InitSdk();
     void CheckLoginStateAsync();
+    void OnCurrentUser(const Online::Result<std::optional<Online::User>>& result);
     void OnLoggedIn(const Online::Result<Online::User>& result);
-    void StartComplianceCheck(const Online::User& user);
     void OnComplianceResult(int32_t code, const std::string& message);
-    Routine SaveThenLogOut();
+    void LogOutAfterUpload(const std::shared_ptr<bool>& answered, double deadline);
+    void OnLoggedOut(const Online::Result<>& result);
 
     bool PublisherOK = false; // the current user has been admitted
     bool HasInit = false;
     bool LogInMainThread = false; // the next frame starts a login
     bool logining = false;
     bool m_awaitingAdmission = false;
-    std::function<void()> LogoutAcion;
 };
 
 } // namespace Velmora

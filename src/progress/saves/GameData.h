@@ -105,7 +105,7 @@ protected:
 
 private:
     struct AlphaData {
-        OrderedMap<int64_t, Color> nodeAlpha; // by the node's serial number
+        OrderedMap<uint64_t, Color> nodeAlpha; // by the node's serial number
     };
 
     void AddMissingCharacters();

@@ -22,7 +22,7 @@ public:
     void Load();
     void LoadData() { Load(); }
     void Save(GameData& data);
-    // Puts the stored language, resolution and frame rate into effect.
+    // Puts the stored language, resolution, frame rate and volumes into effect.
     void ApplySettings();
 
     void OnGameEnd(Player& p);

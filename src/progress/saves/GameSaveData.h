@@ -69,6 +69,10 @@ public:
 
 protected:
     void Sync() override;
+
+private:
+    // Whether the last level of the run has been won.
+    bool IsWon() const;
 };
 
 } // namespace Velmora

@@ -1,0 +1,167 @@
+#include "progress/daily/DailyChallengeManager.h"
+
+#include "app/Settings.h"
+#include "base/Clock.h"
+#include "data/CsvManager.h"
+#include "data/rows/CharacterRows.h"
+#include "framework/random/DRandom.h"
+#include "framework/util/TimeUtils.h"
+#include "online/net/NetworkTime.h"
+#include "progress/publisher/PublisherLeaderboardMgr.h"
+#include "shell/GameCore.h"
+
+namespace Velmora {
+
+namespace {
+
+// 0, without a draw, when there is nothing to choose from.
+int32_t DrawOne(const std::vector<int32_t>& ids, DRandom& random)
+{
+    return ids.empty() ? 0 : ids[random.Next(0, SizeOf(ids))];
+}
+
+std::vector<int32_t> DailyTalentsFor(const CsvCharacter& character, EnumCharacterType type)
+{
+    std::vector<int32_t> ids;
+    for (const auto& [id, row] : CsvManager::I().CsvCharacterSkillDic)
+        if (!row->func_name.empty() && row->is_daily && row->skill_type == type &&
+            !ListContains(row->filter_character, character.id) && !ListContains(character.TalentSkills(), id))
+            ids.push_back(id);
+    return ids;
+}
+
+} // namespace
+
+DailyChallengeManager& DailyChallengeManager::I()
+{
+    return Require(GameCore::I().Get<DailyChallengeManager>());
+}
+
+int32_t DailyChallengeManager::GetDailyChallengeSeed(DateTime time)
+{
+    return (time - DateTime::FromDate(1900, 1, 1)).Days();
+}
+
+std::string DailyChallengeManager::DateTimeToLeaderboardName(DateTime time)
+{
+    return fmt::format("daily_{0}_{1}_{2}", time.Year(), time.Month(), time.Day());
+}
+
+DateTime DailyChallengeManager::GetNetworkTime(const std::string& server)
+{
+    return Online::QueryNetworkTime(Online::Endpoint::Parse(server, Online::TimeServerPort));
+}
+
+DateTime DailyChallengeManager::GetCurrentTime() const
+{
+    return m_LastGetNetTime ? m_NetTime + TimeSpan::FromSeconds(Clock::Seconds() - *m_LastGetNetTime) : DateTime();
+}
+
+bool DailyChallengeManager::RequestTime(DateTime& time)
+{
+    for (const std::string& server : Settings::I().timeServers) {
+        if (m_LastGetNetTime)
+            break;
+        try {
+            m_NetTime = GetNetworkTime(server);
+            m_LastGetNetTime = Clock::Seconds();
+        } catch (const std::exception& error) {
+            Log::Warning("no time from {}: {}", server, error.what());
+        }
+    }
+    time = GetCurrentTime();
+    return m_LastGetNetTime.has_value();
+}
+
+DailyChallengeContent DailyChallengeManager::RandomChallengeContent(DateTime time)
+{
+    const auto& characters = CsvManager::I().CsvCharacterDic;
+    DRandom random(GetDailyChallengeSeed(time));
+
+    DailyChallengeContent content;
+    content.CharacterID = DrawOne(characters.Keys(), random);
+    const CsvCharacter& character = Require(characters.Find(content.CharacterID));
+    content.Buff = DrawOne(DailyTalentsFor(character, EnumCharacterType::Buff), random);
+    content.Debuff = DrawOne(DailyTalentsFor(character, EnumCharacterType::Debuff), random);
+    content.DateTime = m_DataDate = time;
+    return content;
+}
+
+void DailyChallengeManager::LoadData(std::function<void(const DailyChallengeContent&)> onSuccess, Callback onFail)
+{
+    DateTime now;
+    if (!RequestTime(now)) {
+        if (onFail)
+            onFail();
+        return;
+    }
+    if (!m_ChallengeContent || !TimeUtils::IsSameDay_0Clock(now, m_ChallengeContent->DateTime))
+        m_ChallengeContent = RandomChallengeContent(now);
+
+    DownloadEntireLeaderboardScores([onSuccess = std::move(onSuccess), content = *m_ChallengeContent] {
+        if (onSuccess)
+            onSuccess(content);
+    });
+}
+
+void DailyChallengeManager::DownloadEntireLeaderboardScores(Callback ac)
+{
+    auto store = [this, ac = std::move(ac)](const std::vector<Online::Ranking>& board, const std::string& selfID) {
+        PublisherID = selfID;
+        rankings = board;
+        m_GlobalRank = -1;
+        for (const Online::Ranking& entry : board)
+            if (entry.User.objectId == selfID)
+                m_GlobalRank = entry.Rank;
+        if (ac)
+            ac();
+    };
+    PublisherLeaderboardMgr::I().Fetch(Online::RankingQuery::Scope::Global, 0, IntMax, std::move(store));
+}
+
+void DailyChallengeManager::MakeSureLeaderboardUpToDate(Callback cb)
+{
+    DateTime now;
+    if (RequestTime(now))
+        MakeSureLeaderboard(now, cb, [&] { ReloadLeaderboard(now, cb); });
+}
+
+void DailyChallengeManager::MakeSureLeaderboard(DateTime time, const Callback& cb, const Callback& onOutOfDate)
+{
+    if (const Callback& next = rankings && TimeUtils::IsSameDay_0Clock(time, m_DataDate) ? cb : onOutOfDate)
+        next();
+}
+
+void DailyChallengeManager::ReloadLeaderboard(DateTime time, Callback cb)
+{
+    m_DataDate = time;
+    DownloadEntireLeaderboardScores(std::move(cb));
+}
+
+void DailyChallengeManager::GetSelfGlobalRank(std::function<void(int32_t)> callback)
+{
+    MakeSureLeaderboardUpToDate([this, callback = std::move(callback)] { callback(m_GlobalRank); });
+}
+
+int32_t DailyChallengeManager::GlobalEntriesCount() const
+{
+    return rankings ? SizeOf(*rankings) : 0;
+}
+
+bool DailyChallengeManager::IndexExistedInDownloadedEntries(int32_t index) const
+{
+    return index >= 0 && index < GlobalEntriesCount();
+}
+
+void DailyChallengeManager::ForEachDownloadedEntries(int32_t start, int32_t end, const EntryAction& action) const
+{
+    for (int32_t i = std::max(start, 0); i <= end && i < GlobalEntriesCount(); ++i)
+        action((*rankings)[i], (*rankings)[i].User.objectId == PublisherID);
+}
+
+void DailyChallengeManager::ForEachDownloadedEntries(const EntryAction& action) const
+{
+    ForEachDownloadedEntries(0, IntMax, action);
+}
+
+} // namespace Velmora

@@ -1,0 +1,133 @@
+#include "progress/diagnostics/BugReporter.h"
+
+#include "app/Settings.h"
+#include "base/Clock.h"
+#include "data/ClientCfg.h"
+#include "engine/app/Application.h"
+#include "framework/records/WriteBuffer.h"
+#include "progress/diagnostics/UniqueID.h"
+#include "progress/saves/GameSaveData.h"
+#include "progress/saves/SaveFiles.h"
+#include "shell/GameVersion.h"
+
+#include <filesystem>
+
+namespace Velmora {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int KeptEntries = 16;
+constexpr const char* ByteOrderMark = "\xEF\xBB\xBF";
+// Errors that say nothing about the game.
+constexpr std::string_view IgnoredFragments[] = {"callbacks of '<", "transform information is out of date"};
+
+Weak<BugReporter> instance;
+
+std::string ReportText(const std::string& message, const std::string& stackTrace)
+{
+    return fmt::format("{}\r\n{}\r\nOperatingSystem {}\r\nDeviceType {}\r\nBuildVersion {}\r\nScriptVersion {}"
+                       "\r\nResourceVersion {}",
+                       message, stackTrace, Application::OperatingSystem(), Application::DeviceType(),
+                       GameVersion::BuildVer, GameVersion::ScripteVer, GameVersion::ResVer);
+}
+
+} // namespace
+
+void BugReporter::FrameEndToReport(const std::string& logString, const std::string& stackTrace,
+                                   std::optional<Bytes> extraData)
+{
+    if (instance)
+        instance->StartRoutine(instance->SaveAndSendError(logString, stackTrace, std::move(extraData)));
+}
+
+void BugReporter::OnCreate()
+{
+    instance = this;
+    SaveErrorPath = ClientCfg::PERSISTENT_PATH() + "/Error/";
+    ClearPreviousLog();
+    m_listener = Log::AddListener([self = instance](const LogEntry& entry) {
+        if (self)
+            self->OnLogged(entry);
+    });
+}
+
+void BugReporter::OnDestroy()
+{
+    Log::RemoveListener(m_listener);
+}
+
+void BugReporter::OnQuit()
+{
+    m_sender.Join();
+}
+
+void BugReporter::ClearPreviousLog()
+{
+    std::error_code ignored; // pruning must not stop the start-up
+    int surplus = -KeptEntries;
+    std::vector<std::pair<fs::file_time_type, fs::path>> files;
+    for (const fs::directory_entry& entry : fs::directory_iterator(SaveErrorPath, ignored)) {
+        ++surplus;
+        if (entry.is_regular_file(ignored))
+            files.emplace_back(entry.last_write_time(ignored), entry.path());
+    }
+    std::sort(files.begin(), files.end());
+    for (int i = 0; i < std::min(surplus, SizeOf(files)); ++i)
+        fs::remove(files[i].second, ignored);
+}
+
+void BugReporter::OnLogged(const LogEntry& entry)
+{
+    if (entry.level != LogLevel::Error || entry.message == LastErrorLog)
+        return;
+    for (const std::string_view fragment : IgnoredFragments)
+        if (entry.message.find(fragment) != std::string::npos)
+            return;
+    LastErrorLog = entry.message;
+    FrameEndToReport(entry.message, entry.trace);
+}
+
+Routine BugReporter::SaveAndSendError(std::string logString, std::string stackTrace, std::optional<Bytes> extraData)
+{
+    co_await EndOfFrame();
+    try {
+        const DateTime today = Clock::LocalNow();
+        const std::string base =
+            fmt::format("{}{}_{}_{}", SaveErrorPath, UniqueID::Create(), today.Month(), today.Day());
+        const std::string screenshot = Application::I().CaptureScreenPng();
+        const std::string text = ReportText(logString, stackTrace);
+        if (!screenshot.empty())
+            WriteFileAtomic(base + ".png", screenshot);
+        WriteFileAtomic(base + ".txt", ByteOrderMark + text);
+        SocketSend(text, Bytes(screenshot.begin(), screenshot.end()), extraData);
+    } catch (const std::exception& error) {
+        // Logged as an error, a full disk would start a new report in every frame.
+        Log::Warning("cannot make a bug report: {}", error.what());
+    }
+}
+
+void BugReporter::SocketSend(const std::string& errorInfo, const Bytes& imageBytes,
+                             const std::optional<Bytes>& extraData)
+{
+    std::vector<std::pair<ErrorInfoType, Bytes>> sections;
+    sections.emplace_back(ErrorInfoType::ErrorLog, Bytes(errorInfo.begin(), errorInfo.end()));
+    sections.emplace_back(ErrorInfoType::Img, imageBytes);
+    if (GameSaveData* run = GameSaveData::GetData())
+        sections.emplace_back(ErrorInfoType::GameSaveData, SaveFiles::Encode(*run));
+    if (extraData)
+        sections.emplace_back(ErrorInfoType::Binary, *extraData);
+
+    WriteBuffer payload;
+    payload.Write(std::string(GameVersion::BuildVer));
+    payload.Write(SizeOf(sections));
+    for (const auto& [type, bytes] : sections) {
+        payload.Write(static_cast<int32_t>(type));
+        payload.Write(SizeOf(bytes));
+        payload.Write(bytes);
+    }
+    m_sender.Send(Settings::I().reportServers, payload.Data());
+}
+
+} // namespace Velmora

@@ -1,0 +1,131 @@
+#include "progress/saves/GameSaveData.h"
+
+#include "data/CsvManager.h"
+#include "data/rows/LevelRows.h"
+#include "framework/records/IReadableBuffer.h"
+#include "framework/records/IWriteableBuffer.h"
+#include "shell/GameVersion.h"
+
+namespace Velmora {
+
+namespace {
+
+// Recovery repeats every purchase, so an absurd count would hang it.
+constexpr int32_t MaxPurchaseCount = 100'000;
+
+Ref<GameSaveData>& Current()
+{
+    static auto* current = new Ref<GameSaveData>;
+    return *current;
+}
+
+} // namespace
+
+GameSaveData::GameSaveData() : BuildVersion(GameVersion::BuildVer) {}
+
+GameSaveData* GameSaveData::GetData()
+{
+    return Current();
+}
+
+void GameSaveData::SetData(GameSaveData* data)
+{
+    Current() = data;
+}
+
+bool GameSaveData::ContinueValid()
+{
+    return Current() && !Current()->IsWon();
+}
+
+bool GameSaveData::IsWon() const
+{
+    return !EndlessMode && CurLevelFinished && Require(CsvManager::I().GetCsvLevel(LevelID)).next_level == 0;
+}
+
+std::optional<std::string> GameSaveData::FindDefect() const
+{
+    const CsvManager& tables = CsvManager::I();
+    if (!PlayerGameData || !Drand || !BattleDrand || (EndlessMode && !EndlessLevelDrand) ||
+        (DailyChanllenge && !DailyChallengeContent))
+        return "a part of the run is missing";
+    if (!tables.GetCsvCharacter(CharacterID))
+        return fmt::format("there is no character {}", CharacterID);
+    if (const auto difficulty = static_cast<int32_t>(PlayerGameData->Difficulty); !tables.GetCsvDifficulty(difficulty))
+        return fmt::format("there is no difficulty {}", difficulty);
+    if (EndlessMode && !tables.GetCsvEndlessLevel(CurEndlessLevelID))
+        return fmt::format("there is no endless level {}", CurEndlessLevelID);
+    if (!EndlessMode && !tables.GetCsvLevel(LevelID))
+        return fmt::format("there is no level {}", LevelID);
+
+    if (DailyChanllenge)
+        for (const int32_t id : {DailyChallengeContent->Buff, DailyChallengeContent->Debuff})
+            if (id != 0 && !tables.GetCsvCharacterSkill(id))
+                return fmt::format("there is no daily talent {}", id);
+
+    for (const auto& [id, count] : PurchasedData) {
+        if (!tables.GetCsvBattlePurchase(id))
+            return fmt::format("there is no purchase {}", id);
+        if (count < 0 || count > MaxPurchaseCount)
+            return fmt::format("purchase {} was made {} times", id, count);
+    }
+
+    if (BrainDatas.empty())
+        return "the run has no brain";
+    std::optional<std::string> defect;
+    const auto checkNode = [&](const SkillNodeSaveData& node) {
+        if (!tables.GetCsvSkillNode(node.ID))
+            defect = fmt::format("there is no node {}", node.ID);
+    };
+    for (const Trees* trees : {&BrainDatas, &NodeInventoryDatas, &NodeComponentInventoryDatas}) {
+        for (const Ref<SkillNodeSaveData>& head : *trees) {
+            if (!head)
+                return "a node is missing";
+            head->Foreach(checkNode, true);
+        }
+    }
+    return defect;
+}
+
+void GameSaveData::Sync()
+{
+    BeginSync();
+    if (IsWrite())
+        W().Write(std::string(Version));
+    else if (R().ReadString() != Version)
+        Fail("Save data not compatible");
+
+    SyncInt(CharacterID);
+    SyncFloat(X);
+    SyncFloat(Y);
+    SyncObj(PlayerGameData);
+    SyncInt(Cell);
+    SyncInt(StoredCell);
+    SyncDictII(PurchasedData);
+    SyncObj(Drand);
+    SyncObj(BattleDrand);
+    SyncInt(LevelID);
+    SyncInt(LevelCount);
+    SyncListObj(BrainDatas);
+    SyncListObj(NodeInventoryDatas);
+    SyncListObj(NodeComponentInventoryDatas);
+    SyncBool(CurLevelFinished);
+    SyncInt(PassLevelSkillNodeSelectChance);
+    SyncInt(LevelUpSkillNodeSelectChance);
+    SyncListObj(AllNodeDatas);
+    SyncInt(Exp);
+    SyncInt(Lv);
+    SyncString(BuildVersion);
+    SyncBool(EndlessMode);
+    SyncInt(CurEndlessLevelID);
+    SyncObj(EndlessLevelDrand);
+    SyncBool(SummaryPhase);
+    SyncBool(FunMode);
+    SyncListInt(FunModeBannedOrgans);
+    SyncBool(DailyChanllenge);
+    SyncObj(DailyChallengeContent);
+    SyncBool(NewComponentTip);
+    EndSync();
+}
+
+} // namespace Velmora

@@ -1,0 +1,67 @@
+#include "progress/saves/SaveFiles.h"
+
+#include "base/Files.h"
+#include "base/ScopeExit.h"
+#include "data/ClientCfg.h"
+#include "framework/records/WriteBuffer.h"
+#include "progress/publisher/PublisherLogInCheck.h"
+
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <system_error>
+
+namespace Velmora {
+
+std::string SaveFiles::PlayerID()
+{
+    const std::string& id = PublisherLogInCheck::CurPublisherID;
+    return id.empty() ? "default" : id;
+}
+
+std::string SaveFiles::PathOf(std::string_view suffix)
+{
+    return fmt::format("{}/{}{}", ClientCfg::PERSISTENT_PATH(), PlayerID(), suffix);
+}
+
+Bytes SaveFiles::Encode(ISerializable& record)
+{
+    WriteBuffer writer;
+    BufferExtension::Write(writer, record);
+    return writer.Data();
+}
+
+void SaveFiles::SetAside(const std::string& path, const Bytes& bytes, std::string_view reason)
+{
+    std::string name;
+    for (int number = 1;; ++number) {
+        name = fmt::format("{}.damaged{}", path, number);
+        if (!FileExists(name))
+            WriteFileAtomic(name, bytes);
+        // Meeting the same damage at every login makes no further copies.
+        if (ReadFile(name) == bytes)
+            break;
+    }
+    Log::Error("damaged save, kept as {}: {}", name, reason);
+}
+
+DateTime SaveFiles::StampOf(const std::string& path)
+{
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0)
+        Fail("cannot read the time of {}: {}", path, std::generic_category().message(errno));
+    return DateTime::FromUnixSeconds(status.st_mtime);
+}
+
+void SaveFiles::WriteStamped(const std::string& path, const Bytes& bytes, DateTime stamp)
+{
+    const std::string staged = path + ".new";
+    const ScopeExit tidy([&] { std::remove(staged.c_str()); });
+    WriteFileAtomic(staged, bytes);
+
+    const timespec times[] = {{stamp.UnixSeconds(), 0}, {stamp.UnixSeconds(), 0}};
+    if (utimensat(AT_FDCWD, staged.c_str(), times, 0) != 0 || std::rename(staged.c_str(), path.c_str()) != 0)
+        Fail("cannot write {}: {}", path, std::generic_category().message(errno));
+}
+
+} // namespace Velmora

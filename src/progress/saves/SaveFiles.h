@@ -1,0 +1,37 @@
+#pragma once
+
+#include "base/DateTime.h"
+#include "framework/records/BufferExtension.h"
+#include "framework/records/RingBuffer.h"
+#include "shell/Prelude.h"
+
+// The files of the logged-in user in the data folder. Each holds one record; what follows it is ignored.
+namespace Velmora::SaveFiles {
+
+// The user's id, or "default" when nobody is logged in.
+std::string PlayerID();
+std::string PathOf(std::string_view suffix);
+
+Bytes Encode(ISerializable& record);
+
+// Throws when the bytes are damaged or hold no record.
+template <class Record>
+Ref<Record> Decode(const Bytes& bytes)
+{
+    RingBuffer reader(bytes);
+    Ref<Record> record = BufferExtension::Read<Record>(reader);
+    if (!record)
+        Fail("the file holds no record");
+    return record;
+}
+
+// Keeps bytes that cannot be used next to the file that they belong to, where no save overwrites them, and logs the
+// reason as an error. Throws when they cannot be kept.
+void SetAside(const std::string& path, const Bytes& bytes, std::string_view reason);
+
+// A file's modification time, in UTC and whole seconds.
+DateTime StampOf(const std::string& path);
+// Replaces bytes and modification time in one step. Throws, leaving the old file, when that fails.
+void WriteStamped(const std::string& path, const Bytes& bytes, DateTime stamp);
+
+} // namespace Velmora::SaveFiles
