@@ -22,4 +22,7 @@ pkg_check_modules(Rsvg REQUIRED IMPORTED_TARGET librsvg-2.0)
 find_path(RECAST_INCLUDE_DIR Recast.h PATH_SUFFIXES recastnavigation REQUIRED)
 add_library(recast INTERFACE)
 target_include_directories(recast SYSTEM INTERFACE ${RECAST_INCLUDE_DIR})
-target_link_libraries(recast INTERFACE Recast Detour DetourCrowd)
+target_link_libraries(recast INTERFACE Recast Detour)
+
+# The instruments that scores are baked with.
+find_file(VELMORA_SOUND_FONT TimGM6mb.sf2 PATHS ${CMAKE_SYSTEM_PREFIX_PATH} PATH_SUFFIXES share/sounds/sf2 REQUIRED)

@@ -7,6 +7,8 @@
 #include "engine/EngineBehaviours.h"
 #include "engine/app/Application.h"
 #include "engine/assets/AssetStore.h"
+#include "engine/assets/ConfigRecord.h"
+#include "engine/physics/LayerMatrix.h"
 #include "engine/scene/BehaviourRegistry.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
@@ -33,6 +35,7 @@ void OpenContent(const std::string& assetFolder)
     if (!FileExists(assetFolder + "/" + Manifest::FileName))
         Fail("there are no assets in {}", assetFolder);
     AssetStore::I().Open(assetFolder);
+    ApplyLayerMatrix(AssetStore::I().Load<ConfigRecord>("config/layers")->value);
 }
 
 void Boot(const std::string& dataFolder, const std::string& assetFolder)

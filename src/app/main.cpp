@@ -1,5 +1,8 @@
 #include "app/Boot.h"
+#include "base/ScopeExit.h"
 #include "engine/app/Application.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/backend/SdlAudio.h"
 #include "engine/backend/Window.h"
 #include "engine/scene/Scene.h"
 #include "shell/GameVersion.h"
@@ -16,6 +19,8 @@ constexpr Vector2Int StartingSize{1280, 720};
 void Play(const std::string& dataFolder)
 {
     Window window("Velmora", StartingSize);
+    OpenSdlAudio();
+    const ScopeExit closeAudio([] { AudioDevice::Install(nullptr); });
     Boot(dataFolder.empty() ? Application::DefaultDataFolder("velmora") : dataFolder);
     window.Run();
     Scene::I().TellQuit();

@@ -5,6 +5,7 @@
 #include "bake/MapStep.h"
 #include "bake/TableStep.h"
 #include "bake/art/SpriteBake.h"
+#include "bake/sound/SoundStep.h"
 
 #include <cstdio>
 
@@ -18,6 +19,7 @@ int main(int argc, char** argv)
         Bake::Baker baker(argv[1], argv[2]);
 
         Bake::BakeDocuments(baker);
+        Bake::BakeSounds(baker);
         Bake::BakeMaps(baker);
         for (Engine::AssetEntry& entry :
              Bake::BakeSprites(baker.SourcePath("art"), argv[2], baker.OutputPath("cache/art")))

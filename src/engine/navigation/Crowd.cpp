@@ -10,8 +10,6 @@ constexpr float Lookout = 0.6f;
 constexpr float BrakingTime = 0.15f;
 // An overlap is undone in about this many seconds.
 constexpr float PartingTime = 0.08f;
-// The share of the speed given up that goes into a sidestep.
-constexpr float Sidestep = 0.7f;
 // A velocity follows its aim with this lag in seconds, which keeps a packed crowd from shivering.
 constexpr float Inertia = 0.07f;
 
@@ -23,6 +21,14 @@ SpatialGrid::Box BoxAround(Vector2 center, float reach)
 Vector2 Limited(Vector2 vector, float length)
 {
     return vector.SqrLength() > length * length ? vector.Normalized() * length : vector;
+}
+
+// For two on the very same spot: a direction that each works out as the opposite of the other's.
+Vector2 TieBreak(uint32_t index, uint32_t otherIndex)
+{
+    constexpr float GoldenAngle = 137.5f;
+    const Vector2 direction = Vector2::FromAngle(static_cast<float>(index + otherIndex) * GoldenAngle);
+    return index < otherIndex ? direction : -direction;
 }
 
 } // namespace
@@ -42,44 +48,45 @@ Vector2 Crowd::Steer(uint32_t index, float seconds)
     if (self.speed <= 0) {
         return {};
     }
+    m_neighbours.clear();
+    if (self.avoids) {
+        m_grid.Query(BoxAround(self.position, self.radius + Lookout), [&](uint32_t other) { Notice(index, other); });
+    }
 
     Vector2 aim = self.wanted;
+    for (const Neighbour& neighbour : m_neighbours) {
+        if (const float excess = Dot(aim, neighbour.towards) - neighbour.allowedSpeed; excess > 0) {
+            const Vector2 side = neighbour.towards.Perpendicular();
+            aim += ((Dot(self.wanted + self.velocity, side) < 0 ? -side : side) - neighbour.towards) * excess;
+        }
+    }
+    // A sidestep may lead into another neighbour. Braking for those too is what lets a packed crowd come to rest.
     Vector2 parting;
-    const auto avoid = [&](uint32_t otherIndex) {
-        const Walker& other = m_walkers[otherIndex];
-        if (otherIndex == index || other.priority > self.priority) {
-            return;
-        }
-        const Vector2 apart = other.position - self.position;
-        const float distance = apart.Length();
-        const float gap = distance - self.radius - other.radius;
-        if (gap > Lookout) {
-            return;
-        }
-        // Two on the very same spot part along a line that both work out alike.
-        const Vector2 towards = distance > 1e-4f ? apart / distance
-                                                 : Vector2::FromAngle(static_cast<float>(index + otherIndex) * 137.5f) *
-                                                       (index < otherIndex ? 1.0f : -1.0f);
-        if (gap < 0) {
-            // The smaller gives way more.
-            const float share = other.speed > 0 ? other.radius / (self.radius + other.radius) : 1;
-            parting += towards * (gap * share / PartingTime);
-        }
-
-        const float allowed = std::max(gap, 0.0f) / BrakingTime + std::max(Dot(other.velocity, towards), 0.0f);
-        const float excess = Dot(aim, towards) - allowed;
-        if (excess > 0) {
-            const Vector2 side = towards.Perpendicular();
-            const float lean = Dot(self.wanted + self.velocity, side);
-            aim += (side * (lean < 0 ? -Sidestep : Sidestep) - towards) * excess;
-        }
-    };
-    if (self.avoids) {
-        m_grid.Query(BoxAround(self.position, self.radius + Lookout), avoid);
+    for (const Neighbour& neighbour : m_neighbours) {
+        aim -= neighbour.towards * std::max(Dot(aim, neighbour.towards) - neighbour.allowedSpeed, 0.0f);
+        parting -= neighbour.towards * neighbour.partingSpeed;
     }
 
     const Vector2 velocity = Lerp(self.velocity, Limited(aim + parting, self.speed), seconds / Inertia);
     return Limited(velocity, self.speed);
+}
+
+void Crowd::Notice(uint32_t index, uint32_t otherIndex)
+{
+    const Walker& self = m_walkers[index];
+    const Walker& other = m_walkers[otherIndex];
+    const Vector2 apart = other.position - self.position;
+    const float distance = apart.Length();
+    const float gap = distance - self.radius - other.radius;
+    if (otherIndex == index || other.priority > self.priority || gap > Lookout) {
+        return;
+    }
+
+    const Vector2 towards = distance > 1e-4f ? apart / distance : TieBreak(index, otherIndex);
+    // The smaller gives way more.
+    const float share = other.speed > 0 ? other.radius / (self.radius + other.radius) : 1;
+    m_neighbours.push_back({towards, std::max(gap, 0.0f) / BrakingTime + std::max(Dot(other.velocity, towards), 0.0f),
+                            std::max(-gap, 0.0f) * share / PartingTime});
 }
 
 } // namespace Engine

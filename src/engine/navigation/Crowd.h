@@ -4,6 +4,7 @@
 #include "engine/physics/SpatialGrid.h"
 
 #include <span>
+#include <vector>
 
 namespace Engine {
 
@@ -27,8 +28,17 @@ public:
     Vector2 Steer(uint32_t index, float seconds);
 
 private:
+    struct Neighbour {
+        Vector2 towards;    // unit
+        float allowedSpeed; // the most that the walker may make in that direction
+        float partingSpeed; // at which it backs out of an overlap
+    };
+
+    void Notice(uint32_t index, uint32_t otherIndex);
+
     std::span<const Walker> m_walkers;
     SpatialGrid m_grid;
+    std::vector<Neighbour> m_neighbours; // of the walker being steered
 };
 
 } // namespace Engine

@@ -1,0 +1,231 @@
+#include "engine/animation/Animator.h"
+
+#include "engine/Loop.h"
+#include "engine/animation/AnimationEventListener.h"
+#include "engine/animation/AnimationReader.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/CanvasGroup.h"
+
+#include <gmock/gmock.h>
+
+namespace Engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+// Notes the callbacks of its animator: "+state", "-state" and event names.
+class Diary final : public Behaviour, public AnimationEventListener {
+public:
+    std::function<void(const std::string&)> react;
+
+    void Note(const std::string& entry)
+    {
+        m_entries.push_back(entry);
+        if (react) {
+            react(entry);
+        }
+    }
+
+    std::vector<std::string> Take() { return std::exchange(m_entries, {}); }
+
+    bool OnAnimationEvent(std::string_view name) override
+    {
+        Note(std::string(name));
+        return true;
+    }
+
+private:
+    std::vector<std::string> m_entries;
+};
+
+class Noting final : public StateBehaviour {
+public:
+    void OnStateEnter(Animator& animator, const AnimatorStateInfo& state, int) override
+    {
+        animator.Owner().Get<Diary>()->Note("+" + std::string(state.name));
+    }
+
+    void OnStateExit(Animator& animator, const AnimatorStateInfo& state, int) override
+    {
+        animator.Owner().Get<Diary>()->Note("-" + std::string(state.name));
+    }
+};
+
+class AnimatorTest : public testing::Test {
+protected:
+    AnimatorTest() { StateBehaviours::Add<Noting>("Noting"); }
+    ~AnimatorTest() override { Scene::I().Clear(); }
+
+    void Use(const std::string& yaml)
+    {
+        animator.SetController(ReadAnimation(Value::Parse(yaml, "test.yaml"), "test")->As<AnimatorController>());
+    }
+
+    // In frames of a length that floats hold exactly.
+    static void Run(float seconds)
+    {
+        for (float done = 0; done < seconds; done += Frame) {
+            Loop::RunFrame(Frame);
+        }
+    }
+
+    static constexpr float Frame = 0.0625f;
+    Ref<SceneObject> root = SceneObject::Create("root");
+    Ref<SceneObject> body = SceneObject::Create("body", SceneObject::Create("rig", root));
+    SpriteRenderer& sprite = body->Add<SpriteRenderer>();
+    Diary& diary = root->Add<Diary>();
+    Animator& animator = root->Add<Animator>();
+};
+
+TEST_F(AnimatorTest, AClipFiresItsEventsThenEndsOnce)
+{
+    Use("{behaviours: Noting, states: {rest: , hit: {length: 0.5, events: {0: first, 0.25s: mid, 1: last}}}}");
+    animator.Play("hit");
+    EXPECT_TRUE(animator.CurrentState().IsName("hit"));
+    EXPECT_THAT(diary.Take(), IsEmpty());
+    animator.Update(0);
+    EXPECT_THAT(diary.Take(), ElementsAre("+hit"));
+    Run(2);
+    EXPECT_THAT(diary.Take(), ElementsAre("first", "mid", "last", "-hit"));
+
+    animator.Play("hit", 0, 0.75f);
+    Run(0.125f);
+    EXPECT_THAT(diary.Take(), ElementsAre("+hit", "last", "-hit"));
+}
+
+TEST_F(AnimatorTest, ALoopFiresEachRunAndLeavesAtItsEndWhenAsked)
+{
+    Use("{behaviours: Noting, states: {idle: {length: 0.25, loop: true, events: {0: tick}, after: {todeath: death}},"
+        " death: }}");
+    animator.Update(0.6f);
+    EXPECT_THAT(diary.Take(), ElementsAre("+idle", "tick", "tick", "tick"));
+    animator.SetBool("todeath", true);
+    Run(Frame);
+    EXPECT_THAT(diary.Take(), IsEmpty());
+    Run(1);
+    EXPECT_THAT(diary.Take(), ElementsAre("-idle", "+death"));
+}
+
+TEST_F(AnimatorTest, TriggersWaitToBeUsedAndARestartIsNoExit)
+{
+    Use("{behaviours: Noting, any: {again: run}, states: {born: {length: 0.25, next: run},"
+        " run: {length: 1, on: {end: dead}}, dead: }}");
+    animator.SetTrigger("end");
+    Run(0.5f);
+    EXPECT_THAT(diary.Take(), ElementsAre("+born", "-born", "+run", "-run", "+dead"));
+
+    animator.SetTrigger("again");
+    Run(0.75f);
+    animator.SetTrigger("again");
+    Run(0.75f);
+    EXPECT_THAT(diary.Take(), ElementsAre("-dead", "+run", "+run"));
+}
+
+TEST_F(AnimatorTest, ABoolHoldsItsStateWithoutRestartingIt)
+{
+    Use("{behaviours: Noting, any: {highlight: lit, not highlight: plain}, states: {plain: , lit: }}");
+    animator.SetBool("highlight", true);
+    Run(0.5f);
+    animator.SetBool("highlight", false);
+    Run(0.5f);
+    EXPECT_THAT(diary.Take(), ElementsAre("+plain", "-plain", "+lit", "-lit", "+plain"));
+}
+
+TEST_F(AnimatorTest, HidingAndSwappingRewindWithoutAnExit)
+{
+    const std::string yaml = "{behaviours: Noting, any: {go: other}, states: {show: {length: 1}, other: }}";
+    Use(yaml);
+    Run(0.75f);
+    animator.SetTrigger("go");
+    root->SetActive(false);
+    animator.SetTrigger("go");
+    Run(1);
+    root->SetActive(true);
+    Run(0.75f);
+    Use(yaml);
+    Run(0.75f);
+    EXPECT_THAT(diary.Take(), ElementsAre("+show", "+show", "+show"));
+}
+
+TEST_F(AnimatorTest, ACallbackMayTakeTheAnimatorElsewhere)
+{
+    const std::pair<std::function<void()>, std::vector<std::string>> cases[] = {
+        {[&] { animator.Play("other"); }, {"+hit", "a", "+other"}},
+        {[&] { animator.SetController(nullptr); }, {"+hit", "a"}},
+        {[&] { root->SetActive(false); }, {"+hit", "a"}},
+        {[&] { root->DestroyNow(); }, {"+hit", "a"}},
+    };
+    const Ref<Diary> kept = diary;
+    for (const auto& test : cases) {
+        root->SetActive(true);
+        Use("{behaviours: Noting, states: {hit: {length: 0.01, events: {0.2: a, 0.4: b}}, other: }}");
+        diary.react = [&](const std::string& entry) { entry == "a" ? test.first() : void(); };
+        Run(0.25f);
+        EXPECT_EQ(diary.Take(), test.second);
+    }
+}
+
+TEST_F(AnimatorTest, CurvesLieOverTheRestPoseAndLayersOverEachOther)
+{
+    Use("{states: {idle: {length: 1, body.y: [0, 2 linear], body.scale: 2, absent.x: 1}, still: },"
+        " layers: {hit: {any: {hurt: flash}, states: {none: , flash: {length: 0.25, body.sx: 3, body.flash: 1,"
+        " next: none}}}}}");
+    body->SetLocalPosition({5, 1});
+    body->SetLocalScale(0.5f);
+    animator.SetTrigger("hurt");
+    Run(0.125f);
+    EXPECT_EQ(body->LocalPosition(), (Vector2{5, 1.25f}));
+    EXPECT_EQ(body->LocalScale(), (Vector2{3, 1}));
+    EXPECT_EQ(sprite.flash, 1);
+
+    animator.Play("still");
+    Run(0.5f);
+    EXPECT_EQ(body->LocalPosition(), (Vector2{5, 1}));
+    EXPECT_EQ(body->LocalScale(), (Vector2{0.5f, 0.5f}));
+    EXPECT_EQ(sprite.flash, 0);
+}
+
+TEST_F(AnimatorTest, AFadeKeepsTheAlphaThatCodeSetsAndIsUndoneForTheNextUser)
+{
+    const CanvasGroup& group = root->Add<CanvasGroup>();
+    Use("states: {fade: {length: 1, body.alpha: [1, 0 linear], alpha: [1, 0 linear], rig.active: [true, true, "
+        "false]}}");
+    Run(0.25f);
+    sprite.color.a = 0.5f;
+    Run(0.25f);
+    EXPECT_EQ(sprite.color.a, 0.25f);
+    EXPECT_EQ(group.alpha, 0.5f);
+
+    Run(1);
+    EXPECT_FALSE(body->IsActiveInHierarchy());
+    animator.SetEnabled(false);
+    EXPECT_EQ(sprite.color.a, 0);
+    animator.SetEnabled(true);
+    root->SetActive(false);
+    EXPECT_EQ(sprite.color.a, 0.5f);
+    root->SetActive(true);
+    Run(Frame);
+    EXPECT_TRUE(body->IsActiveInHierarchy());
+}
+
+TEST_F(AnimatorTest, BrokenContentIsRefusedWithItsPlace)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {"{next: nowhere}", "no state"},
+        {"{lenght: 1}", "neither a field"},
+        {"{length: 1, body.y: [0, 1 wobbly]}", "no ease"},
+        {"{length: 1, events: {2s: late}}", "outside the clip"},
+        {"{body.y: [0, 1]}", "needs a length"},
+        {"{behaviours: Nobody}", "no state behaviour"},
+    };
+    for (const auto& test : cases) {
+        EXPECT_THAT([&] { Use("states:\n  a: " + test.first); },
+                    testing::ThrowsMessage<Error>(
+                        testing::AllOf(testing::HasSubstr("test.yaml:2"), testing::HasSubstr(test.second))));
+    }
+}
+
+} // namespace
+} // namespace Engine

@@ -1,0 +1,266 @@
+#include "engine/physics/Physics.h"
+
+#include "engine/Loop.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CircleCollider.h"
+#include "engine/physics/ContactListener.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Time.h"
+
+#include <gmock/gmock.h>
+
+#include <random>
+
+namespace Engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+enum TestLayer { Actor = 1, Ghost, Bullet, Wall };
+
+// Notes what its object touches: "+name" and "-name" for triggers, "[name", "=name" and "]name" for collisions.
+class Sensor final : public Behaviour, public ContactListener {
+public:
+    std::vector<std::string> notes;
+    std::function<void()> react;
+
+    void OnTriggerEnter(Collider& other) override { Note("+", other); }
+    void OnTriggerExit(Collider& other) override { Note("-", other); }
+    void OnCollisionEnter(Collider& other) override { Note("[", other); }
+    void OnCollisionStay(Collider& other) override { Note("=", other); }
+    void OnCollisionExit(Collider& other) override { Note("]", other); }
+
+private:
+    void Note(const char* mark, Collider& other)
+    {
+        notes.push_back(mark + other.Owner().name);
+        if (react) {
+            react();
+        }
+    }
+};
+
+class PhysicsTest : public testing::Test {
+protected:
+    PhysicsTest()
+    {
+        for (const int layer : {Actor, Bullet, Wall}) {
+            Physics::SetLayersMeet(Actor, layer, true);
+        }
+        Physics::SetLayersMeet(Ghost, Bullet, true);
+    }
+
+    ~PhysicsTest() override { Scene::I().Clear(); }
+
+    static SceneObject& Place(const std::string& name, int layer, Vector2 position)
+    {
+        SceneObject& object = *SceneObject::Create(name);
+        object.SetLayer(layer);
+        object.SetPosition(position);
+        object.Add<Sensor>();
+        return object;
+    }
+
+    static SceneObject& Circle(const std::string& name, int layer, Vector2 position)
+    {
+        SceneObject& object = Place(name, layer, position);
+        object.Add<CircleCollider>().isTrigger = layer == Bullet;
+        return object;
+    }
+
+    static SceneObject& Box(const std::string& name, Vector2 position, Vector2 size)
+    {
+        SceneObject& object = Place(name, Wall, position);
+        object.Add<BoxCollider>().size = size;
+        return object;
+    }
+
+    static std::vector<std::string> Notes(SceneObject& object)
+    {
+        return std::exchange(object.Get<Sensor>()->notes, {});
+    }
+};
+
+TEST_F(PhysicsTest, BothSidesHearOfPairsThatTheMatrixAllows)
+{
+    SceneObject& enemy = Circle("enemy", Actor, {0, 0});
+    SceneObject& bullet = Circle("bullet", Bullet, {0.9f, 0});
+    Circle("other bullet", Bullet, {1.5f, 0});
+    Physics::Step();
+    Physics::Step();
+    bullet.SetPosition({1.1f, 0});
+    Physics::Step();
+    EXPECT_THAT(Notes(enemy), ElementsAre("+bullet", "-bullet"));
+    EXPECT_THAT(Notes(bullet), ElementsAre("+enemy", "-enemy"));
+}
+
+TEST_F(PhysicsTest, AChangeOfLayerOrOfTheEnabledFlagReportsAnew)
+{
+    SceneObject& enemy = Circle("enemy", Actor, {0, 0});
+    SceneObject& bullet = Circle("bullet", Bullet, {0, 0});
+    Physics::Step();
+    enemy.SetLayer(Ghost);
+    Physics::Step();
+    enemy.Get<Collider>()->SetEnabled(false);
+    enemy.Get<Collider>()->SetEnabled(true);
+    Physics::Step();
+    EXPECT_THAT(Notes(bullet), ElementsAre("+enemy", "+enemy", "+enemy"));
+}
+
+TEST_F(PhysicsTest, AFastBulletHitsInOrderOfTravelAndATeleportedOneDoesNot)
+{
+    Circle("far", Actor, {8, 0});
+    Circle("beside", Actor, {5, 1.1f});
+    Circle("near", Actor, {3, 0});
+    SceneObject& bullet = Circle("bullet", Bullet, {0, 0});
+    bullet.Get<Collider>()->SweepTo({5, 0});
+    bullet.Get<Collider>()->SweepTo({12, 0});
+    Physics::Step();
+    Physics::Step();
+    EXPECT_THAT(Notes(bullet), ElementsAre("+near", "+far", "-far", "-near"));
+
+    bullet.Get<Collider>()->SweepTo({6, 0});
+    bullet.SetPosition({0, 0});
+    Physics::Step();
+    EXPECT_THAT(Notes(bullet), IsEmpty());
+}
+
+TEST_F(PhysicsTest, ABulletThatAPoolHandsStraightBackLosesItsQueuedContacts)
+{
+    Circle("first", Actor, {2, 0});
+    Circle("second", Actor, {4, 0});
+    SceneObject& bullet = Circle("bullet", Bullet, {0, 0});
+    bullet.Get<Sensor>()->react = [&] {
+        bullet.SetActive(false);
+        bullet.SetPosition({50, 50});
+        bullet.SetActive(true);
+    };
+    bullet.Get<Collider>()->SweepTo({6, 0});
+    Physics::Step();
+    Physics::Step();
+    EXPECT_THAT(Notes(bullet), ElementsAre("+first"));
+}
+
+TEST_F(PhysicsTest, AChildColliderReportsToItsBodyButNeverMeetsIt)
+{
+    SceneObject& player = Circle("player", Actor, {0, 0});
+    SceneObject& child = Circle("child", Bullet, {0.5f, 0});
+    child.SetParent(&player);
+    player.Add<RigidBody>();
+    Circle("enemy", Actor, {1.4f, 0});
+    Physics::Step();
+    EXPECT_THAT(Notes(player), ElementsAre("+enemy"));
+    EXPECT_THAT(Notes(child), ElementsAre("+enemy"));
+}
+
+TEST_F(PhysicsTest, TheGridFindsExactlyThePairsThatOverlap)
+{
+    std::mt19937 random(7);
+    const auto draw = [&](int hundredths) { return static_cast<float>(random() % hundredths) / 100; };
+    std::vector<SceneObject*> objects;
+    for (int i = 0; i < 400; ++i) {
+        // Every third lies one turn of the grid away, in the cells of the others.
+        const Vector2 position{draw(3000) - 15 + (i % 3 == 0 ? 128.0f : 0.0f), draw(3000) - 15};
+        objects.push_back(&Circle("", i % 4 == 0 ? Ghost : Bullet, position));
+        objects.back()->SetLocalScale(i % 50 < 2 ? 20 : 0.2f + draw(400));
+    }
+    Physics::Step();
+    for (SceneObject* object : objects) {
+        const auto overlaps = [&](SceneObject* other) {
+            const float reach = (object->LocalScale().x + other->LocalScale().x) / 2;
+            return other->Layer() != object->Layer() && Distance(object->Position(), other->Position()) <= reach;
+        };
+        EXPECT_EQ(std::ssize(Notes(*object)), std::ranges::count_if(objects, overlaps));
+    }
+}
+
+TEST_F(PhysicsTest, ABodySlidesAlongAThinWallIntoTheCorner)
+{
+    Box("east", {2, 0}, {0.1f, 100});
+    Box("north", {0, 10}, {100, 0.1f});
+    SceneObject& player = Circle("player", Actor, {0, 0});
+    RigidBody& body = player.Add<RigidBody>();
+    body.MovePosition({6, 6});
+    Physics::Step();
+    EXPECT_NEAR(player.Position().x, 1.45f, 0.01f);
+    EXPECT_NEAR(player.Position().y, 6, 0.01f);
+    for (int step = 0; step < 200; ++step) {
+        body.MoveBy({0.2f, 0.2f});
+        Physics::Step();
+    }
+    EXPECT_NEAR(Distance(player.Position(), {1.45f, 9.45f}), 0, 0.01f);
+    EXPECT_THAT(Notes(player), ElementsAre("[east", "[north"));
+}
+
+TEST_F(PhysicsTest, AnActorThatWalkedIntoABodyBlocksItButDoesNotThrowIt)
+{
+    Circle("enemy", Actor, {0.3f, 0});
+    SceneObject& player = Circle("player", Actor, {0, 0});
+    RigidBody& body = player.Add<RigidBody>();
+    body.MoveBy({0.1f, 0});
+    Physics::Step();
+    EXPECT_NEAR(player.Position().x, 0, 0.01f);
+    body.MoveBy({-0.1f, 0});
+    Physics::Step();
+    EXPECT_NEAR(player.Position().x, -0.1f, 0.01f);
+}
+
+TEST_F(PhysicsTest, AKinematicWallPushesAndReportsEveryStep)
+{
+    SceneObject& ring = Box("ring", {-1, 0}, {1, 30});
+    RigidBody& body = ring.Add<RigidBody>();
+    body.kinematic = true;
+    SceneObject& player = Circle("player", Actor, {0, 0});
+    player.Add<RigidBody>();
+    for (int step = 0; step < 3; ++step) {
+        body.MoveBy({0.05f, 0});
+        body.MoveBy({0.05f, 0});
+        Physics::Step();
+    }
+    EXPECT_NEAR(player.Position().x, 0.3f, 0.01f);
+    EXPECT_THAT(Notes(ring), ElementsAre("[player", "=player", "=player"));
+}
+
+// Walks right at one unit a second.
+class Walker final : public Behaviour {
+public:
+    void OnFixedStep() override
+    {
+        Owner().Get<RigidBody>()->MovePosition(Owner().Position() + Vector2{Time::Delta(), 0});
+    }
+};
+
+TEST_F(PhysicsTest, StepsLookEvenAtAnyFrameRateAndATeleportIsNotSmoothed)
+{
+    SceneObject& player = Circle("player", Actor, {0, 0});
+    player.Add<RigidBody>();
+    player.Add<Walker>();
+    Loop::RunFrame(0.05f);
+    for (const float frame : {0.007f, 0.007f, 0.007f, 0.016f, 0.09f, 0.001f}) {
+        const float before = player.Position().x;
+        Loop::RunFrame(frame);
+        EXPECT_NEAR(player.Position().x - before, frame, 1e-5f);
+    }
+    player.SetPosition({40, 0});
+    Loop::RunFrame(0.001f);
+    EXPECT_NEAR(player.Position().x, 40, 0.002f);
+}
+
+TEST_F(PhysicsTest, QueriesFindWhatIsThere)
+{
+    const SceneObject& wall = Box("wall", {6, 0}, {2, 2});
+    const SceneObject& enemy = Circle("enemy", Actor, {3, 0});
+    const std::vector<RaycastHit> hits = Physics::Raycast({0, 0}, {2, 0}, INFINITY);
+    ASSERT_EQ(hits.size(), 2U);
+    EXPECT_EQ(&hits[0].collider->Owner(), &enemy);
+    EXPECT_NEAR(hits[0].distance, 2.5f, 1e-3f);
+    EXPECT_NEAR(hits[1].point.x, 5, 1e-3f);
+    EXPECT_THAT(Physics::Raycast({0, 0}, {1, 0}, 4, 1U << Wall), IsEmpty());
+    EXPECT_THAT(Physics::OverlapPoint({6.9f, 0.9f}), ElementsAre(wall.Get<Collider>()));
+    EXPECT_THAT(Physics::OverlapPoint({3.4f, 0.4f}), IsEmpty());
+}
+
+} // namespace
+} // namespace Engine
