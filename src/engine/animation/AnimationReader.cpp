@@ -5,6 +5,8 @@
 #include "engine/animation/OverrideController.h"
 #include "engine/assets/AssetStore.h"
 
+#include <algorithm>
+
 namespace Engine {
 
 namespace {

@@ -6,6 +6,8 @@
 #include "engine/scene/Fields.h"
 #include "engine/scene/SceneObject.h"
 
+#include <algorithm>
+
 namespace Engine {
 
 namespace {

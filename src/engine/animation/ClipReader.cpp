@@ -4,6 +4,8 @@
 #include "engine/assets/AssetStore.h"
 #include "engine/render/Sprite.h"
 
+#include <algorithm>
+
 namespace Engine {
 
 namespace {

@@ -4,6 +4,8 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/SceneObject.h"
 
+#include <span>
+
 namespace Engine {
 
 namespace {

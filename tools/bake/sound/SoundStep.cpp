@@ -4,6 +4,8 @@
 #include "bake/sound/Score.h"
 #include "engine/assets/Documents.h"
 
+#include <algorithm>
+
 namespace Bake {
 namespace {
 
