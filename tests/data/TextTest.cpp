@@ -2,10 +2,12 @@
 #include "data/rows/ActorRows.h"
 #include "data/rows/CharacterRows.h"
 #include "data/rows/LootRows.h"
+#include "data/rows/MetaRows.h"
 #include "data/text/Localize.h"
 #include "data/text/StringFormat.h"
 #include "data/text/TermExtract.h"
 #include "data/text/TextSources.h"
+#include "progress/achievements/AchievementManager.h"
 #include "support/ExpectedErrors.h"
 
 namespace Velmora {
@@ -84,6 +86,17 @@ TEST_F(Texts, OfRowsGetTheirNumbers)
     EXPECT_EQ(tables->GetCsvTalent(1)->Desc(2), "25 10");
     EXPECT_THROW(tables->GetCsvTalent(1)->Desc(3), Error);
     EXPECT_EQ(tables->GetCsvBattlePurchase(50)->Desc(3), "4.5 150");
+}
+
+TEST_F(Texts, OfAnAchievementWithoutAClassCountZero)
+{
+    PutTable("Achievement.csv", "id,script\n1,Unknown");
+    PutTable("Localize/Achievement.csv", "id,desc_en\n1,[value] of 10");
+    Load();
+    Speak(GameLanguage::English);
+    const Ref<AchievementManager> achievements = Make<AchievementManager>();
+    achievements->Init();
+    EXPECT_EQ(tables->GetCsvAchievement(1)->desc(), "0 of 10");
 }
 
 TEST_F(Texts, ShowTermsInBoldAndExplainThem)

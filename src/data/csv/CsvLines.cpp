@@ -27,6 +27,7 @@ size_t FindClosingQuote(std::string_view line, size_t open)
 std::vector<std::string> SplitCsvLine(std::string_view line)
 {
     std::vector<std::string> fields;
+    fields.reserve(static_cast<size_t>(std::ranges::count(line, ',')) + 1);
     size_t at = 0;
     while (at < line.size()) {
         const size_t close = line[at] == '"' ? FindClosingQuote(line, at) : std::string_view::npos;
