@@ -14,6 +14,7 @@
 #include "engine/scene/Template.h"
 #include "engine/ui/Localization.h"
 #include "progress/ProgressBehaviours.h"
+#include "shell/EventHub.h"
 #include "shell/Prelude.h"
 
 #include <filesystem>
@@ -42,6 +43,7 @@ void Boot(const std::string& dataFolder, const std::string& assetFolder)
 {
     Application::I().SetDataFolder(dataFolder);
     OpenContent(assetFolder);
+    Application::I().OnScreenResized.Add([] { EventHub::I().NotifyScreenResolutionChanged(); });
     Localization::I().SetTextSource(Localize);
 
     // The scene catches what its hooks throw, so a failed start-up shows only in the log.

@@ -6,12 +6,15 @@
 #include "engine/render/Screen.h"
 
 namespace Engine {
+namespace {
 
-struct OffscreenDisplay::Device {
+struct Device {
     // Captures go to a texture of their own, so the window only carries the OpenGL context.
     VideoSession video{VideoSession::Kind::Offscreen, "", {16, 16}};
     GraphicsDevice graphics{video.Handle()};
 };
+
+} // namespace
 
 OffscreenDisplay::OffscreenDisplay(Vector2Int size) : m_nativeSize(size)
 {
@@ -38,9 +41,9 @@ void OffscreenDisplay::SetResolution(Vector2Int size, bool fullScreen)
 
 Bitmap OffscreenDisplay::Capture()
 {
-    if (!m_device)
-        m_device = std::make_unique<Device>();
-    return m_device->graphics.Capture(m_painter.Paint(), Screen::Size());
+    // Kept for the process: an OpenGL driver that is unloaded leaves memory behind, which a leak check would report.
+    static Device& device = *new Device;
+    return device.graphics.Capture(m_painter.Paint(), Screen::Size());
 }
 
 } // namespace Engine

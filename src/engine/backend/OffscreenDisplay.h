@@ -3,8 +3,6 @@
 #include "engine/app/Display.h"
 #include "engine/render/ScenePainter.h"
 
-#include <memory>
-
 namespace Engine {
 
 // The application's display in a run without a window, for as long as it lives. It draws nothing until a picture is
@@ -23,11 +21,8 @@ public:
     Bitmap Capture() override;
 
 private:
-    struct Device;
-
     Vector2Int m_nativeSize;
     ScenePainter m_painter;
-    std::unique_ptr<Device> m_device;
 };
 
 } // namespace Engine

@@ -15,6 +15,12 @@
 #include <map>
 #include <memory>
 
+// Fontconfig links its configuration by offsets, which the leak sanitizer cannot follow.
+extern "C" const char* __lsan_default_suppressions() // NOLINT(bugprone-reserved-identifier)
+{
+    return "leak:libfontconfig";
+}
+
 namespace Engine {
 namespace {
 
