@@ -32,6 +32,7 @@ private:
 
     Weak<ActorObj> follower;
     Weak<ActorObj> flyer;
+    bool m_updating = false;
 };
 
 } // namespace Velmora

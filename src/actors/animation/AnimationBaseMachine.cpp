@@ -1,0 +1,119 @@
+#include "actors/animation/AnimationBaseMachine.h"
+
+#include "shell/EventHub.h"
+#include "shell/GameDriver.h"
+
+namespace Velmora {
+namespace {
+
+// The reason for which the game's time freeze pauses a machine.
+const std::string SystemReason = "system";
+
+} // namespace
+
+EntityState* AnimationBaseMachine::FindState(std::string_view id) const
+{
+    for (const Ref<EntityState>& state : States)
+        if (state->ID == id)
+            return state;
+    return nullptr;
+}
+
+void AnimationBaseMachine::Add()
+{
+    IgnoreFreezeSwitch = false;
+    remove = false;
+    CurState = nullptr;
+    NextState = nullptr;
+    AddFlag = {};
+}
+
+void AnimationBaseMachine::Remove()
+{
+    // One of them may be ending right now; this tells it not to move on.
+    for (const Ref<EntityState>& state : States)
+        state->Outer = nullptr;
+    States.clear();
+    ClipNames.clear();
+    pauseReason.clear();
+    CurState = nullptr;
+    NextState = nullptr;
+    IgnoreFreezeSwitch = false;
+    remove = true;
+}
+
+void AnimationBaseMachine::Puase(const std::string& reason)
+{
+    if (!CurState || ListContains(pauseReason, reason))
+        return;
+    pauseReason.push_back(reason);
+    if (pauseReason.size() > 1)
+        return;
+    CurState->Pause();
+    EventHub::I().NotifyOnAnimationFreeze(Token, true);
+}
+
+void AnimationBaseMachine::Restart(const std::string& reason)
+{
+    if (!CurState)
+        return;
+    RemoveFirst(pauseReason, reason);
+    if (!pauseReason.empty())
+        return;
+    CurState->Restart(SystemReason);
+    EventHub::I().NotifyOnAnimationFreeze(Token, false);
+}
+
+void AnimationBaseMachine::OnGameFreeze(bool freeze)
+{
+    if (remove)
+        return;
+    IgnoreFreezeSwitch = freeze && IsIgnoreFreeze();
+    if (!freeze)
+        Restart(SystemReason);
+    else if (!IgnoreFreezeSwitch)
+        Puase(SystemReason);
+}
+
+void AnimationBaseMachine::PlayStateAnimation(EntityState& /*state*/)
+{
+    if (remove || !IsIgnoreFreeze() || IgnoreFreezeSwitch)
+        return;
+    IgnoreFreezeSwitch = true;
+    Restart(SystemReason);
+}
+
+void AnimationBaseMachine::OnUpdate(float seconds)
+{
+    if (CurState)
+        CurState->Update(seconds);
+}
+
+void AnimationBaseMachine::OnCreate()
+{
+    GameDriver::I().RegUpdate(*this, true);
+    EventHub::I().OnGameFreeze += Handler(this, &AnimationBaseMachine::OnGameFreeze);
+    Init();
+}
+
+void AnimationBaseMachine::OnEnable()
+{
+    // An animator that is shown again starts from its entry state.
+    if (CurState)
+        PlayStateAnimation(*CurState);
+}
+
+void AnimationBaseMachine::OnFrame()
+{
+    // The driver's list stands still during a freeze.
+    if (IgnoreFreezeSwitch && GameDriver::I().TimeFreeze())
+        OnUpdate(Time::Delta());
+}
+
+void AnimationBaseMachine::OnDestroy()
+{
+    GameDriver::I().RegUpdate(*this, false);
+    EventHub::I().OnGameFreeze -= Handler(this, &AnimationBaseMachine::OnGameFreeze);
+}
+
+} // namespace Velmora
