@@ -16,6 +16,7 @@
 #include "progress/ProgressBehaviours.h"
 #include "shell/EventHub.h"
 #include "shell/Prelude.h"
+#include "shell/ShellBehaviours.h"
 
 #include <filesystem>
 
@@ -32,6 +33,7 @@ void OpenContent(const std::string& assetFolder)
     BehaviourRegistry& registry = BehaviourRegistry::I();
     RegisterDataBehaviours(registry);
     RegisterProgressBehaviours(registry);
+    RegisterShellBehaviours(registry);
 
     if (!FileExists(assetFolder + "/" + Manifest::FileName))
         Fail("there are no assets in {}", assetFolder);
