@@ -1,0 +1,31 @@
+#pragma once
+
+#include "nodegraph/EnumSuppliesType.h"
+#include "nodegraph/effects/SkillEffectNode.h"
+
+namespace Velmora {
+
+// Drops supplies within the player's sight.
+class SuppliesEffectNode final : public SkillEffectNode, public IEffectWithPos {
+public:
+    float RecoverPower = 0;
+    int32_t dropActorID = 0;
+    EnumSuppliesType SuppliesType{};
+
+    // The number of supplies in one drop.
+    int32_t GetRecoverPowerWithAddScale() const;
+
+    void Effect(Actor* sender) override;
+    void Effect(Actor* sender, Vector2 pos) override;
+    void Effect(Actor* sender, const ActorList& targets) override;
+    void NodeEffect(Actor* sender, Vector2 pos);
+
+    void StartEffect() override;
+    void EndEffect() override;
+
+private:
+    void SetCsvData_Internal(const Velmora::CsvSkillNode& row, DRandom& generator) override;
+    void OnFreezeAllEnemy(Actor* sender, SkillNode* node);
+};
+
+} // namespace Velmora
