@@ -1,0 +1,103 @@
+#include "progress/diagnostics/BugReporter.h"
+#include "ProgressTest.h"
+#include "app/Settings.h"
+#include "engine/app/Application.h"
+#include "engine/backend/OffscreenDisplay.h"
+#include "framework/records/RingBuffer.h"
+#include "progress/saves/GameSaveData.h"
+#include "progress/saves/SaveFiles.h"
+#include "support/ExpectedErrors.h"
+#include "support/LoopbackServer.h"
+
+#include <filesystem>
+
+namespace Velmora {
+namespace {
+
+namespace fs = std::filesystem;
+
+class BugReporterTest : public ProgressTest {
+protected:
+    BugReporterTest() { fs::remove_all(folder); }
+    ~BugReporterTest() override
+    {
+        Settings::I().reportServers.clear();
+        Application::I().SetDisplay(nullptr);
+    }
+
+    static void StartReporter() { SceneObject::Create("Reporter")->Add<BugReporter>(); }
+
+    std::vector<std::string> Files(const std::string& extension) const
+    {
+        std::vector<std::string> paths;
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+            if (entry.path().extension() == extension)
+                paths.push_back(entry.path());
+        return paths;
+    }
+
+    const std::string folder = Application::I().DataFolder() + "/Error";
+    OffscreenDisplay display{{64, 36}};
+};
+
+TEST_F(BugReporterTest, AnErrorLeavesTwoFilesAndReachesTheServer)
+{
+    Testing::LoopbackServer server(SOCK_STREAM);
+    server.ServeStream();
+    Settings::I().reportServers = {{"127.0.0.1", server.Port()}};
+    Application::I().SetDisplay(&display);
+    GameSaveData::SetData(Make<GameSaveData>());
+    StartReporter();
+
+    const Testing::ExpectedErrors expected("it broke");
+    Log::Error("it broke");
+    Pass(0.1);
+    const std::string text = ReadTextFile(Files(".txt").at(0));
+    EXPECT_THAT(text, testing::StartsWith("\xEF\xBB\xBFit broke\r\n"));
+    EXPECT_THAT(text, testing::EndsWith("\r\nResourceVersion 1.0.12"));
+
+    RingBuffer payload(server.Received());
+    EXPECT_EQ(payload.ReadString(), "1.0.12");
+    ASSERT_EQ(payload.ReadInt(), 3);
+    int32_t id = 0;
+    for (const Bytes& section : {Bytes(text.begin() + 3, text.end()), ReadFile(Files(".png").at(0)),
+                                 SaveFiles::Encode(*GameSaveData::GetData())}) {
+        EXPECT_EQ(payload.ReadInt(), id++);
+        EXPECT_EQ(payload.ReadBytes(payload.ReadInt()), section);
+    }
+    EXPECT_EQ(payload.Available(), 0);
+}
+
+TEST_F(BugReporterTest, OnlyErrorsThatDifferFromTheLastAreReported)
+{
+    StartReporter();
+    const Testing::ExpectedErrors expected("error");
+    for (const char* message : {"error A", "error A", "error B", "error in callbacks of '<x>", "error A"})
+        Log::Error("{}", message);
+    Log::Warning("only a warning");
+    Pass(0.1);
+    EXPECT_EQ(Files(".txt").size(), 3U);
+}
+
+TEST_F(BugReporterTest, AReportThatCannotBeWrittenStartsNoOther)
+{
+    WriteFileAtomic(folder, "a file in the folder's place");
+    StartReporter();
+    const Testing::ExpectedErrors expected("it broke");
+    Log::Error("it broke");
+    Pass(1);
+    EXPECT_EQ(expected.Count(), 1);
+}
+
+TEST_F(BugReporterTest, StartUpKeepsTheNewestSixteen)
+{
+    for (int age = 0; age < 20; ++age)
+        SaveFiles::WriteStamped(fmt::format("{}/{}.{}", folder, age, age < 16 ? "txt" : "old"), {},
+                                DateTime::FromDate(2025, 1, 25 - age));
+    StartReporter();
+    EXPECT_EQ(Files(".txt").size(), 16U);
+    EXPECT_THAT(Files(".old"), testing::IsEmpty());
+}
+
+} // namespace
+} // namespace Velmora

@@ -1,0 +1,273 @@
+#include "ProgressTest.h"
+#include "base/Files.h"
+#include "engine/app/Application.h"
+#include "progress/achievements/AchievementManager.h"
+#include "progress/publisher/PublisherCloudData.h"
+#include "progress/publisher/PublisherCloudManager.h"
+#include "progress/publisher/PublisherLogInCheck.h"
+#include "progress/saves/SaveFiles.h"
+#include "support/ExpectedErrors.h"
+
+#include <filesystem>
+
+namespace Velmora {
+namespace {
+
+using Online::Call;
+using Online::Fault;
+using testing::ElementsAre;
+using Testing::ExpectedErrors;
+
+// Progress is stood in for by one number: the last unlocked organ.
+class CloudSaveTest : public ProgressTest {
+protected:
+    CloudSaveTest() { LogIn("ann"); }
+
+    static std::string Path() { return PublisherCloudManager::path(); }
+    static int32_t Progress() { return GameData::I().OrganUnlocked.empty() ? 0 : GameData::I().OrganUnlocked.back(); }
+
+    // What a new launch does after the admission.
+    bool Load()
+    {
+        cloud.UninstallRecords();
+        GameData::SetData(*Make<GameData>());
+        std::vector<bool> outcomes;
+        cloud.LoadCloudData(
+            [&](PublisherCloudData* bundle) {
+                cloud.InstallRecords(bundle);
+                outcomes.push_back(true);
+            },
+            [&] { outcomes.push_back(false); });
+        Pass(11);
+        EXPECT_EQ(outcomes.size(), 1U);
+        return outcomes.at(0);
+    }
+
+    void StartSave(int32_t progress)
+    {
+        GameData::I().UnlockOrgan(progress);
+        cloud.Save([this](bool uploaded) { results.push_back(uploaded); });
+    }
+
+    void Save(int32_t progress, const Fault& upload = {})
+    {
+        Backend().SetFault(Call::UploadSave, upload);
+        StartSave(progress);
+        Pass(11);
+    }
+
+    static Online::LocalBackend::StoredSave Cloud()
+    {
+        return Backend().Backend().Saves(PublisherLogInCheck::CurPublisherID).at(0);
+    }
+
+    static void OverwriteCloud(const Bytes& bytes, TimeSpan later)
+    {
+        Online::CloudSaveEntry entry = Cloud().entry;
+        entry.modifiedAt = entry.modifiedAt + later;
+        Backend().Backend().PutSave(PublisherLogInCheck::CurPublisherID, entry, bytes);
+    }
+
+    static GameSaveData& StartRun()
+    {
+        const Ref<GameSaveData> run = Make<GameSaveData>();
+        run->CharacterID = run->LevelID = 1;
+        run->LevelCount = 3;
+        run->Cell = 40;
+        run->PlayerGameData.emplace();
+        run->Drand = run->BattleDrand = DRandom(1);
+        run->BrainDatas = {Make<SkillNodeSaveData>()};
+        run->BrainDatas[0]->ID = 1;
+        GameSaveData::SetData(run);
+        return *run;
+    }
+
+    PublisherCloudManager& cloud = PublisherCloudManager::I();
+    std::vector<bool> results;
+};
+
+TEST_F(CloudSaveTest, AnotherInstallGetsTheRunAndAppliesTheSettings)
+{
+    ASSERT_TRUE(Load());
+    StartRun();
+    GameData::I().GameFps = GameFps::FPS120;
+    Save(1);
+    EXPECT_THAT(results, ElementsAre(true));
+    EXPECT_EQ(Cloud().entry.summary, "当前关卡3,细胞数量40");
+    EXPECT_EQ(Cloud().entry.modifiedAt, SaveFiles::StampOf(Path()));
+
+    std::filesystem::remove(Path());
+    ASSERT_TRUE(Load());
+    EXPECT_EQ(Progress(), 1);
+    EXPECT_EQ(Require(GameSaveData::GetData()).Cell, 40);
+    EXPECT_EQ(Application::I().targetFrameRate, 120);
+}
+
+TEST_F(CloudSaveTest, NothingIsSavedUnlessThisUsersRecordsAreInstalled)
+{
+    Save(1);
+    EXPECT_FALSE(FileExists(Path()));
+    ASSERT_TRUE(Load());
+    Save(2);
+
+    LogIn("bob");
+    Save(3);
+    EXPECT_THAT(results, ElementsAre(false, true, false));
+    ASSERT_TRUE(Load());
+    EXPECT_EQ(Progress(), 0);
+
+    LogIn("ann");
+    ASSERT_TRUE(Load());
+    EXPECT_EQ(Progress(), 2);
+}
+
+TEST_F(CloudSaveTest, AFailedOrHungUploadLosesNothing)
+{
+    ASSERT_TRUE(Load());
+    int32_t progress = 0;
+    for (const Fault& fault : {Fault::Fail(), Fault(), Fault::Hang(), Fault::Fail()}) {
+        Save(++progress, fault);
+        ASSERT_TRUE(Load());
+        EXPECT_EQ(Progress(), progress);
+    }
+    EXPECT_THAT(results, ElementsAre(false, true, false, false));
+}
+
+TEST_F(CloudSaveTest, ALaterCloudCopyWinsAndASlowClockCannotFallBehindIt)
+{
+    ASSERT_TRUE(Load());
+    Save(1);
+    const Bytes elsewhere = ReadFile(Path());
+    Save(2);
+    OverwriteCloud(elsewhere, TimeSpan::FromDays(30));
+    ASSERT_TRUE(Load());
+    EXPECT_EQ(Progress(), 1);
+
+    Save(3, Fault::Fail());
+    ASSERT_TRUE(Load());
+    EXPECT_EQ(Progress(), 3);
+}
+
+TEST_F(CloudSaveTest, SavesDuringAnUploadAreWrittenAtOnceAndShareOneMoreUpload)
+{
+    ASSERT_TRUE(Load());
+    Backend().SetFault(Call::UploadSave, Fault::Lag(2));
+    for (const int32_t progress : {1, 2, 3})
+        StartSave(progress);
+    EXPECT_EQ(SaveFiles::Decode<PublisherCloudData>(ReadFile(Path()))->GameData->OrganUnlocked.back(), 3);
+    Pass(3);
+    EXPECT_THAT(results, ElementsAre(true));
+    Pass(2);
+    EXPECT_THAT(results, ElementsAre(true, true, true));
+    EXPECT_EQ(Cloud().bytes, ReadFile(Path()));
+
+    results.clear();
+    StartSave(4);
+    StartSave(5);
+    cloud.UninstallRecords();
+    Pass(5);
+    EXPECT_THAT(results, ElementsAre(false, true)) << "the log-out drops the queued upload";
+    ASSERT_TRUE(Load());
+    EXPECT_EQ(Progress(), 5);
+}
+
+TEST_F(CloudSaveTest, AFailedWriteLeavesBothCopies)
+{
+    ASSERT_TRUE(Load());
+    Save(1);
+    const Bytes before = ReadFile(Path());
+    std::filesystem::create_symlink("/dev/full", Path() + ".new.tmp");
+    const ExpectedErrors expected("No space left");
+    Save(2);
+    EXPECT_THAT(results, ElementsAre(true, false));
+    EXPECT_EQ(ReadFile(Path()), before);
+    EXPECT_EQ(Cloud().bytes, before);
+}
+
+TEST_F(CloudSaveTest, WithoutTheListingTheLoginFailsAndChangesNothing)
+{
+    ASSERT_TRUE(Load());
+    Save(1);
+    const Bytes before = ReadFile(Path());
+    for (const Fault& fault : {Fault::Fail(), Fault::Hang()}) {
+        Backend().SetFault(Call::ListSaves, fault);
+        EXPECT_FALSE(Load());
+        Save(2);
+        EXPECT_EQ(ReadFile(Path()), before);
+        EXPECT_EQ(Cloud().bytes, before);
+    }
+}
+
+TEST_F(CloudSaveTest, ADamagedCopyIsKeptAndTheOtherIsUsed)
+{
+    ASSERT_TRUE(Load());
+    Save(1);
+    const ExpectedErrors expected("damaged save");
+    const Bytes good = ReadFile(Path());
+    const Bytes cut(good.begin(), good.end() - 9);
+    SaveFiles::WriteStamped(Path(), cut, SaveFiles::StampOf(Path()));
+
+    std::filesystem::create_directory(Path() + ".damaged1");
+    EXPECT_FALSE(Load()) << "the bytes cannot be kept";
+    std::filesystem::remove(Path() + ".damaged1");
+    ASSERT_TRUE(Load());
+    EXPECT_EQ(Progress(), 1);
+
+    Save(2);
+    const Bytes hollow = SaveFiles::Encode(*Make<PublisherCloudData>());
+    OverwriteCloud(hollow, TimeSpan::FromHours(1));
+    ASSERT_TRUE(Load());
+    EXPECT_EQ(Progress(), 2);
+    EXPECT_EQ(ReadFile(Path() + ".damaged1"), cut);
+    EXPECT_EQ(ReadFile(Path() + ".damaged2"), hollow);
+}
+
+TEST_F(CloudSaveTest, ARunThatDoesNotFitTheTablesIsDroppedAlone)
+{
+    const std::function<void(GameSaveData&)> defects[] = {
+        [](GameSaveData& run) { run.CharacterID = 99; },
+        [](GameSaveData& run) { run.PlayerGameData->Difficulty = Difficulty{99}; },
+        [](GameSaveData& run) { run.LevelID = 99; },
+        [](GameSaveData& run) { run.PurchasedData.Set(99, 1); },
+        [](GameSaveData& run) { run.PurchasedData.Set(7, 100'001); },
+        [](GameSaveData& run) { run.Drand.reset(); },
+        [](GameSaveData& run) { run.BrainDatas[0]->ID = 99; },
+        [](GameSaveData& run) { run.NodeInventoryDatas = {nullptr}; },
+        [](GameSaveData& run) {
+            run.DailyChanllenge = true;
+            run.DailyChallengeContent.emplace().Buff = 999;
+        },
+    };
+    ASSERT_TRUE(Load());
+    int32_t progress = 0;
+    for (const auto& spoil : defects) {
+        const ExpectedErrors expected("damaged save");
+        spoil(StartRun());
+        Save(++progress);
+        ASSERT_TRUE(Load());
+        EXPECT_FALSE(GameSaveData::GetData()) << progress;
+        EXPECT_EQ(Progress(), progress);
+    }
+}
+
+TEST_F(CloudSaveTest, AchievementsAreFittedToTheTable)
+{
+    ASSERT_TRUE(Load());
+    AchievementManager& achievements = AchievementManager::I();
+    achievements.AddDataStatValue(DataStatType::MonsterKilled, 5000);
+    achievements.Data()->Stats.Add(DataStatType{42}, Make<DataStat>());
+    achievements.AddDataStatValue(DataStatType::LootCell, 3);
+    Save(1);
+    tables.CsvAchievementDic.Remove(2);
+    AddAchievement(3, "Slayer");
+
+    const ExpectedErrors expected("unknown type");
+    ASSERT_TRUE(Load());
+    EXPECT_THAT(achievements.Data()->Achievements.Keys(), ElementsAre(1, 3));
+    EXPECT_THAT(achievements.Data()->Stats.Keys(), ElementsAre(DataStatType::MonsterKilled, DataStatType::LootCell));
+    EXPECT_TRUE(achievements.GetAchievement(1)->Finished);
+    EXPECT_EQ(achievements.GetAchievement(3)->StatValue(), 5000);
+}
+
+} // namespace
+} // namespace Velmora

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "data/CsvManager.h"
+#include "online/local/LocalPlatform.h"
+#include "progress/Player.h"
+
+#include <gmock/gmock.h>
+
+namespace Velmora {
+
+// The managers of this folder over a few small tables, with a virtual clock, a scratch data folder, a new account
+// record and a current player of character 1 in level 1. Nobody is logged in.
+//
+// Characters: 1 (unlocked) and 2. Levels: 1 leads to 2, the last. Each purchase has its type as its id, is worth 500
+// and costs 100 and 50 more each time. Achievements: 1 "Conquerer" and 2 "Rookie".
+class ProgressTest : public testing::Test {
+protected:
+    ProgressTest();
+    ~ProgressTest() override;
+
+    template <class Row>
+    static Row& AddRow(CsvDic<int32_t, Row>& table, int32_t id)
+    {
+        Row& row = table.Set(id, std::make_shared<Row>());
+        if constexpr (requires { row.tid; })
+            row.tid = id;
+        else if constexpr (requires { row.id; })
+            row.id = id;
+        return row;
+    }
+    static void AddAchievement(int32_t id, const std::string& script, std::vector<int32_t> rewards = {});
+
+    static Online::LocalPlatform& Backend();
+    // Runs frames of a tenth of a second.
+    static void Pass(double seconds);
+    // Logs in to the platform under a name that no other test uses, without loading anything.
+    static void LogIn(const std::string& name);
+    static std::string AccountName(const std::string& name);
+
+    CsvManager& tables;
+    Ref<Player> player;
+};
+
+} // namespace Velmora
