@@ -1,5 +1,6 @@
 #include "app/Boot.h"
 
+#include "app/Settings.h"
 #include "base/Files.h"
 #include "base/ScopeExit.h"
 #include "data/DataBehaviours.h"
@@ -13,6 +14,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Localization.h"
+#include "framework/xml/XmlUtils.h"
 #include "progress/ProgressBehaviours.h"
 #include "shell/EventHub.h"
 #include "shell/Prelude.h"
@@ -44,6 +46,7 @@ void OpenContent(const std::string& assetFolder)
 void Boot(const std::string& dataFolder, const std::string& assetFolder)
 {
     Application::I().SetDataFolder(dataFolder);
+    XmlUtils::KeyCode() = Settings::I().textKey;
     OpenContent(assetFolder);
     Application::I().OnScreenResized.Add([] { EventHub::I().NotifyScreenResolutionChanged(); });
     Localization::I().SetTextSource(Localize);

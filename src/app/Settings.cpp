@@ -34,6 +34,7 @@ void Apply(Settings& settings, const std::string& key, const YAML::Node& value)
         {"backend_address", &Settings::backendAddress},
         {"region", &Settings::region},
         {"account_name", &Settings::accountName},
+        {"text_key", &Settings::textKey},
         {"privacy_policy_link", &Settings::privacyPolicyLink},
         {"chat_group_link", &Settings::chatGroupLink},
         {"chat_server_link", &Settings::chatServerLink},

@@ -21,6 +21,8 @@ struct Settings {
     std::vector<std::string> timeServers{"0.pool.ntp.org", "1.pool.ntp.org", "2.pool.ntp.org"};
     std::vector<Online::Endpoint> reportServers;
 
+    std::string textKey; // 32 characters for XmlUtils::Encrypt; empty: that cipher cannot be used
+
     // Web links. An empty one opens nothing.
     std::string privacyPolicyLink;
     std::string chatGroupLink;  // for players who read Simplified Chinese

@@ -92,7 +92,7 @@ bool SerializableData::IsEnd() const
 void SerializableData::Expect(BlockState state) const
 {
     if (m_pass.state != state)
-        Fail("state != State.{}", state == BlockState::None ? "None" : "Syncing");
+        Fail("{}", state == BlockState::None ? "state != State.None" : "state != State.Syncing");
 }
 
 bool SerializableData::HasField() const
