@@ -1,5 +1,6 @@
 #include "app/Boot.h"
 
+#include "actors/ActorBehaviours.h"
 #include "app/Settings.h"
 #include "base/Files.h"
 #include "base/ScopeExit.h"
@@ -34,6 +35,7 @@ void OpenContent(const std::string& assetFolder)
     RegisterEngine();
     BehaviourRegistry& registry = BehaviourRegistry::I();
     RegisterDataBehaviours(registry);
+    RegisterActorBehaviours(registry);
     RegisterProgressBehaviours(registry);
     RegisterShellBehaviours(registry);
 

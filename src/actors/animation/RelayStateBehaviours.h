@@ -19,12 +19,4 @@ public:
     void OnStateUpdate(Animator& animator, const AnimatorStateInfo& state, int layer) override;
 };
 
-// Ends the object's bullet effect with the state.
-class BulletAniHitStatBehaviour : public StateBehaviour {
-public:
-    void OnStateExit(Animator& animator, const AnimatorStateInfo& state, int layer) override;
-};
-
-class BulletAniDestroyStatBehaviour final : public BulletAniHitStatBehaviour {};
-
 } // namespace Velmora

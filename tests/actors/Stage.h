@@ -1,0 +1,49 @@
+#pragma once
+
+#include "app/Boot.h"
+#include "data/CsvManager.h"
+#include "data/assets/AssetInfo.h"
+#include "engine/Loop.h"
+#include "shell/AnimationStateEventHub.h"
+#include "shell/GameDriver.h"
+#include "shell/Prelude.h"
+
+#include <gtest/gtest.h>
+
+namespace Velmora {
+
+// The game's content and tables with a running driver, but no managers and no screens.
+class Stage : public testing::Test {
+protected:
+    static constexpr float Frame = 0.02f;
+
+    static void SetUpTestSuite()
+    {
+        if (CsvManager::Instance)
+            return;
+        OpenContent();
+        static const auto assetInfos = MakePool<AssetInfo::Pool>();
+        static const Ref<CsvManager> tables = Make<CsvManager>();
+        tables->OnAdded();
+        tables->Init();
+        AnimationStateEventHub::I().Init();
+        SceneObject::Create("Driver")->Add<Driver>();
+    }
+
+    void TearDown() override { GameDriver::I().SetTimeFreeze(false); }
+
+    static void Play(float seconds)
+    {
+        for (int frames = RoundToInt(seconds / Frame); frames > 0; --frames)
+            Loop::RunFrame(Frame);
+    }
+
+private:
+    class Driver final : public Behaviour {
+    public:
+        void OnFixedStep() override { GameDriver::I().RunFixedStep(); }
+        void OnFrame() override { GameDriver::I().RunFrame(Time::Delta()); }
+    };
+};
+
+} // namespace Velmora
