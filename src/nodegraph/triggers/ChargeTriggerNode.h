@@ -33,8 +33,8 @@ private:
     void SetCsvData_Internal(const Velmora::CsvSkillNode& row, DRandom& generator) override;
     bool CountsTime() const;
     void ChargeOn(NodeEvent event, Actor* sender);
-    void AddIdleActor(Actor& actor) { ActorIdleTimeCount.Add(actor); }
-    void RemoveIdleActor(Actor& actor) { ActorIdleTimeCount.Remove(actor); }
+    void AddIdleActor(Actor& actor);
+    void RemoveIdleActor(Actor& actor);
 
     void OnSkillNodeHitActor(SkillNode& node, Actor* atker, const ActorList& targets);
     void OnBeforeExecuteDamageResult(DamageCalcResult& result);
