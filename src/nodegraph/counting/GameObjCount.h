@@ -68,4 +68,15 @@ using ActorWithTimeCount = ObjWithTimeCount<ActorObj>;
 using BuffWithTimeCount = ObjWithTimeCount<ActorEffectCtrl>;
 using BeamWithTimeCount = ObjWithTimeCount<BeamObj>;
 
+template <>
+void BulletWithTimeCount::Trigger(SkillNode& intervalNode);
+template <>
+void AreaWithTimeCount::Trigger(SkillNode& intervalNode);
+template <>
+void ActorWithTimeCount::Trigger(SkillNode& intervalNode);
+template <>
+void BuffWithTimeCount::Trigger(SkillNode& intervalNode);
+template <>
+void BeamWithTimeCount::Trigger(SkillNode& intervalNode);
+
 } // namespace Velmora

@@ -2,7 +2,6 @@
 
 #include "framework/core/Component.h"
 #include "nodegraph/SkillNode.h"
-#include "shell/GameFwd.h"
 #include "shell/Updates.h"
 
 namespace Velmora {
@@ -27,18 +26,10 @@ private:
 
     const IntervalNodes* IntervalNodesOf(SkillNode* reportNode) const { return registerNode.Find(reportNode); }
     void StartCounting(Behaviour& object);
+    void StopCounting(Behaviour& object);
     static void RestartCounts(GameObjCount& counter, const IntervalNodes& nodes);
-    void QueueAdd(Behaviour& object, SkillNode* reportNode);
+    void QueueAdd(Behaviour& object);
     void QueueRemove(Behaviour& object);
-
-    void OnBulletAdd(BulletObj& bullet);
-    void OnBulletReleased(BulletObj& bullet);
-    void OnAddActorBuffObj(ActorEffectCtrl& effect);
-    void OnRemoveActorBuffObj(ActorEffectCtrl& effect);
-    void OnBeamObjEffect(BeamObj& beam);
-    void OnBeamObjRemove(BeamObj& beam);
-    void OnAfterActorBorn(ActorObj& view);
-    void OnActorObjDestory(ActorObj& view);
 
     OrderedMap<Weak<SkillNode>, IntervalNodes> registerNode;
     OrderedMap<Ref<Behaviour>, Ref<GameObjCount>> Dic;
