@@ -1,0 +1,22 @@
+#pragma once
+
+#include "shell/Prelude.h"
+
+namespace Velmora {
+
+// The rows of the settings screen.
+enum class SettingRow : int32_t {
+    None = -1,
+    Music,
+    SoundEffect,
+    EffectAlpha,
+    AutoEffectAlpha,
+    Language,
+    Resolution,
+    Fps,
+    MouseMove,
+    ShowDamage,
+    LabelFirst,
+};
+
+} // namespace Velmora
