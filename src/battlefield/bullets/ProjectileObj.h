@@ -1,0 +1,90 @@
+#pragma once
+
+#include "battlefield/bullets/BulletEnums.h"
+#include "battlefield/effects/AttackEffect.h"
+
+namespace Velmora {
+
+class CsvProjectile;
+
+enum class ProjectileType : int32_t { Uknown = 0, Bullet = 1 };
+
+// Whom a homing bullet goes for.
+enum class GuideTargetType : int32_t { Nearst = 1, Random = 2, Player = 3 };
+
+// Where and how a projectile starts, or starts again after a bounce.
+struct ProjectileAttr {
+    Vector2 Start;
+    Vector2 Dir;        // of any length
+    Vector2 emitterPos; // the centre of a spiral
+    std::vector<Ref<Actor>> Ignores{};
+};
+
+// What a projectile knows of its flight. A default-made one is the state of a projectile in its pool. Times are in
+// seconds, and speeds in world units a second.
+struct ProjectileState {
+    const CsvProjectile* m_csv = nullptr;
+    ProjectileType m_projectile = ProjectileType::Uknown;
+    Ref<Velmora::SkillNode> SkillNode;
+    Ref<Actor> m_owner; // may be none, or an actor that has left the room
+    PoolHandle<ActorObj> m_ownerObj;
+    int32_t BornFrame = 0;
+
+    Vector2 ori_dir; // the heading at the last start
+    Vector2 m_start;
+    Vector2 m_dir;
+    float m_velocity = 0;
+    float node_velocity = 0; // the node's own speed, in hundredths
+    float m_duration = 0;
+    float c_duration = 0; // flown since the last start
+    float FlyDistance = 0;
+
+    // What is left of its reactions to a hit
+    int32_t penetrate_count = 0; // -1 for no limit
+    int32_t c_penetrate_count = 0;
+    int32_t m_chain_count = 0;
+    int32_t ori_chain_count = 0;
+    bool Chaining = false;
+    int32_t c_reflection = 0;
+    bool ignoreGroupEffectCheck = false;
+
+    // Homing
+    Ref<Actor> m_target;
+    PoolHandle<ActorObj> m_targetobj;
+
+    // Spirals and circles
+    bool isClockWise = false;
+    Vector2 emitterPos;
+    Vector2 circle_center;
+    float initial_distance_owner = 0; // the circle's radius
+    float circle_angle_count = 0;     // degrees
+
+    // Hovering, which ends in a flight back
+    bool timeover_hover = false; // hover instead of dying when the time is up
+    bool enterHover = false;
+    float hover_time = 0;
+    float hover_count = 0;
+    float before_hover_velocity = 0;
+};
+
+// Anything that an emitter fires.
+class ProjectileObj : public AttackEffect, public ProjectileState {
+public:
+    // How far a chain may jump, in world units.
+    static constexpr float m_chain_range = 5;
+
+    std::vector<Ref<Actor>> m_ignore;     // those that it has chained from
+    std::vector<Ref<Actor>> IgnoreActors; // those that the whole shot passes through
+
+    // Puts it at the record's start, with `curDuration` seconds already flown.
+    virtual void SetStartValue(const ProjectileAttr& attr, float curDuration);
+
+    float RemainTime() const { return m_duration - c_duration; }
+    float GetDurationCount() const { return c_duration; }
+    void UpdateSpeed(const ProjectileDataWrap& wrap);
+
+protected:
+    void ClearData();
+};
+
+} // namespace Velmora
