@@ -16,7 +16,7 @@ void Behaviour::SetEnabled(bool enabled)
 
 bool Behaviour::ShouldRun() const
 {
-    return m_enabled && !m_dying && m_owner && m_owner->IsActiveInHierarchy();
+    return m_enabled && !m_dying && m_sceneObject && m_sceneObject->IsActiveInHierarchy();
 }
 
 void Behaviour::Create()
@@ -27,7 +27,7 @@ void Behaviour::Create()
 
 void Behaviour::Refresh()
 {
-    if (m_owner && m_owner->IsActiveInHierarchy())
+    if (m_sceneObject && m_sceneObject->IsActiveInHierarchy())
         Create();
     else
         StopAllRoutines();
@@ -79,8 +79,8 @@ void Behaviour::DestroyNow()
         return;
     Finish();
     MarkDestroyed();
-    if (m_owner)
-        RemoveFirst(std::exchange(m_owner, nullptr)->m_behaviours, this);
+    if (m_sceneObject)
+        RemoveFirst(std::exchange(m_sceneObject, nullptr)->m_behaviours, this);
 }
 
 void Behaviour::Finish()

@@ -24,9 +24,9 @@ public:
     // Throws once the behaviour has been destroyed and its object is gone.
     SceneObject& Owner() const
     {
-        if (!m_owner)
+        if (!m_sceneObject)
             Fail("the behaviour has no scene object");
-        return *m_owner;
+        return *m_sceneObject;
     }
 
     bool IsEnabled() const { return m_enabled; }
@@ -81,7 +81,7 @@ private:
     void StartOnce();
     void Finish();
 
-    SceneObject* m_owner = nullptr;
+    SceneObject* m_sceneObject = nullptr;
     const BehaviourType* m_type = nullptr;
     uint8_t m_listedFor = 0; // the hooks whose lists hold it
     bool m_enabled = true;

@@ -44,7 +44,7 @@ SceneObject::~SceneObject()
     for (const Ref<SceneObject>& child : m_children)
         child->m_parent = nullptr;
     for (const Ref<Behaviour>& behaviour : m_behaviours)
-        behaviour->m_owner = nullptr;
+        behaviour->m_sceneObject = nullptr;
 }
 
 const std::string& SceneObject::LayerName() const
@@ -227,7 +227,7 @@ std::string SceneObject::Path() const
 Behaviour& SceneObject::Attach(const BehaviourType& type)
 {
     Behaviour& behaviour = *m_behaviours.emplace_back(type.make());
-    behaviour.m_owner = this;
+    behaviour.m_sceneObject = this;
     behaviour.m_type = &type;
     return behaviour;
 }

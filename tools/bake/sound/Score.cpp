@@ -42,7 +42,7 @@ void RenderScore(const std::string& sourcePath, const std::string& path, const s
                 VELMORA_SOUND_FONT, midi},
                sourcePath);
     // The synthesiser runs on for seconds after the last note, which would be a gap in a loop.
-    RunProgram({"sox", "-R", wave, "-C", "4", path, "norm", "-3", "reverse", "silence", "1", "0.01", "-45d", "fade",
+    RunProgram({"sox", "-R", wave, "-C", "4", path, "norm", "-3.5", "reverse", "silence", "1", "0.01", "-45d", "fade",
                 "t", "0.02", "reverse"},
                sourcePath);
     std::filesystem::remove(midi);
