@@ -1,0 +1,11 @@
+#pragma once
+
+namespace Engine {
+class BehaviourRegistry;
+}
+
+namespace Velmora {
+
+void RegisterWorkshopBehaviours(Engine::BehaviourRegistry& registry);
+
+} // namespace Velmora
