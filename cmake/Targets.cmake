@@ -1,4 +1,3 @@
-file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/empty.cpp CONTENT "")
 # velmora_sources(<variable> <folder>...): every source file below the folders.
 function(velmora_sources variable)
     list(TRANSFORM ARGN APPEND /*.cpp OUTPUT_VARIABLE patterns)
@@ -14,7 +13,7 @@ set(VELMORA_COMMON_HEADERS <algorithm> <array> <cmath> <coroutine> <functional> 
 # file that includes from a layer which its own does not link fails to build.
 function(velmora_layer name)
     velmora_sources(sources ${name})
-    add_library(${name} STATIC ${sources} ${PROJECT_BINARY_DIR}/empty.cpp)
+    add_library(${name} STATIC ${sources})
     set(view ${PROJECT_BINARY_DIR}/layers/${name})
     file(MAKE_DIRECTORY ${view})
     file(CREATE_LINK ${PROJECT_SOURCE_DIR}/src/${name} ${view}/${name} SYMBOLIC)

@@ -38,6 +38,7 @@ void OpenContent(const std::string& assetFolder)
     RegisterActorBehaviours(registry);
     RegisterProgressBehaviours(registry);
     RegisterShellBehaviours(registry);
+    RegisterDevBehaviours(registry);
 
     if (!FileExists(assetFolder + "/" + Manifest::FileName))
         Fail("there are no assets in {}", assetFolder);

@@ -19,10 +19,10 @@
 #include "progress/Player.h"
 #include "progress/saves/GameData.h"
 #include "shell/EventHub.h"
-#include "skills/DamageCalc.h"
-#include "skills/DamageCalcInputDataWrap.h"
-#include "skills/ParameterCal.h"
-#include "skills/SkillTimeEX.h"
+#include "skills/damage/DamageCalc.h"
+#include "skills/damage/DamageCalcInputDataWrap.h"
+#include "skills/damage/ParameterCal.h"
+#include "skills/timing/SkillTimeEX.h"
 
 namespace Velmora {
 namespace {
@@ -255,7 +255,7 @@ void SkillNode::ResolvesDamage(Actor* attacker, Actor& target, int32_t damage)
 
 bool SkillNode::BattleEnd()
 {
-    const MapScene* scene = MapSceneManager::CurMapScene();
+    const MapScene* scene = MapSceneManager::CurMapScene;
     return !scene || scene->BattleEnd;
 }
 

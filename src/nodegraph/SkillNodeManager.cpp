@@ -169,7 +169,7 @@ void SkillNodeManager::OnBattleEnd()
 
 void SkillNodeManager::OnWorkShopClose()
 {
-    if (SkillNode::BattleEnd() || !MapSceneManager::CurMapScene()->IsTrainRoom)
+    if (SkillNode::BattleEnd() || !MapSceneManager::CurMapScene->IsTrainMode())
         return;
     PlayerBrainsEffect();
     GameData::I().SetAlphaData(Player::I());

@@ -5,6 +5,7 @@
 #include "shell/input/PlayerController.h"
 #include "shell/input/VirtualJoystick.h"
 #include "shell/ops/ClickEventHandler.h"
+#include "shell/startup/GameEntry.h"
 
 namespace Velmora {
 
@@ -12,6 +13,7 @@ void RegisterShellBehaviours(BehaviourRegistry& registry)
 {
     registry.Add<ClickEventHandler>("ClickEventHandler");
     registry.Add<CustomInputManager>("CustomInputManager");
+    registry.Add<GameEntry>("GameEntry");
     registry.Add<PlayerController>("PlayerController");
     registry.Add<VirtualJoystick>("VirtualJoystick");
 }

@@ -3,10 +3,10 @@
 #include "actors/Actor.h"
 #include "actors/effects/ActorEffectCtrl.h"
 #include "actors/view/ActorObj.h"
+#include "battlefield/bullets/BulletObj.h"
+#include "battlefield/effects/AreaEffect.h"
+#include "battlefield/effects/BeamObj.h"
 #include "shell/EventHub.h"
-#include "skills/AreaEffect.h"
-#include "skills/BeamObj.h"
-#include "skills/BulletObj.h"
 
 namespace Velmora {
 

@@ -3,6 +3,9 @@
 #include "actors/Actor.h"
 #include "actors/effects/ActorEffectCtrl.h"
 #include "actors/view/ActorObj.h"
+#include "battlefield/MapSceneManager.h"
+#include "battlefield/bullets/BulletObj.h"
+#include "battlefield/effects/BeamObj.h"
 #include "nodegraph/counting/GameObjCount.h"
 #include "nodegraph/effects/BeamEffectNode.h"
 #include "nodegraph/effects/SummonEffectNode.h"
@@ -10,11 +13,8 @@
 #include "shell/EventHub.h"
 #include "shell/GameCore.h"
 #include "shell/GameDriver.h"
-#include "skills/ActorBuff.h"
-#include "skills/BeamObj.h"
-#include "skills/BeamSkill.h"
-#include "skills/BulletObj.h"
-#include "skills/MapSceneManager.h"
+#include "skills/attacks/BeamSkill.h"
+#include "skills/buffs/ActorBuff.h"
 
 namespace Velmora {
 namespace {
@@ -36,8 +36,8 @@ Origin OriginOf(Behaviour& object)
 {
     if (const auto* bullet = object.As<BulletObj>(); bullet && bullet->actived)
         return {bullet->SkillNode, bullet->m_owner, Take<BulletWithTimeCount>};
-    if (const auto* effect = object.As<ActorEffectCtrl>(); effect && effect->active && effect->Buff)
-        return {effect->Buff->ReleaseNode, effect->Buff->Releaser, Take<BuffWithTimeCount>};
+    if (const auto* effect = object.As<ActorEffectCtrl>(); effect && effect->active && effect->ActorBuff)
+        return {effect->ActorBuff->ReleaseNode, effect->ActorBuff->Releaser, Take<BuffWithTimeCount>};
     if (const auto* beam = object.As<BeamObj>(); beam && beam->active && beam->m_skill)
         return {beam->m_skill->ReleaserNode, beam->m_skill->Releaser, Take<BeamWithTimeCount>};
     if (const auto* view = object.As<ActorObj>(); view && view->active && view->Actor) {
@@ -99,7 +99,7 @@ void GameObjLifeWithPos::QueueRemove(Behaviour& object)
 
 void GameObjLifeWithPos::OnUpdate(float deltaTime)
 {
-    if (!MapSceneManager::CurMapScene())
+    if (!MapSceneManager::CurMapScene)
         return;
 
     for (const auto& [object, counter] : Dic) {

@@ -3,17 +3,17 @@
 #include "actors/Actor.h"
 #include "actors/ActorExt.h"
 #include "actors/view/ActorObj.h"
+#include "battlefield/MapScene.h"
+#include "battlefield/MapSceneManager.h"
+#include "battlefield/effects/BeamObj.h"
 #include "data/rows/NodeRows.h"
 #include "nodegraph/SkillNodeCsvEx.h"
 #include "shell/EventHub.h"
-#include "skills/AbnormalBuff.h"
-#include "skills/BeamObj.h"
-#include "skills/BeamSkill.h"
-#include "skills/GainBuff.h"
-#include "skills/MapScene.h"
-#include "skills/MapSceneManager.h"
-#include "skills/MoveSpeedDown.h"
 #include "skills/SkillManager.h"
+#include "skills/attacks/BeamSkill.h"
+#include "skills/buffs/AbnormalBuff.h"
+#include "skills/buffs/GainBuff.h"
+#include "skills/buffs/ScaleBuff.h"
 
 namespace Velmora {
 namespace {
@@ -93,13 +93,15 @@ void BeamEffectNode::CreateBeam(Actor* sender, SceneObject* start)
         return;
 
     std::vector<SceneObject*> ends;
-    for (const auto& [actor, view] : MapSceneManager::CurMapScene()->ActorDic)
+    for (const auto& [actor, view] : MapSceneManager::CurMapScene->ActorDic)
         if (actor->State == ActorState::Alive && Distance(start->Position(), actor->Position()) < CheckRange &&
             CheckActorCanLink(*actor, sender))
             ends.push_back(&view->Owner());
 
     for (SceneObject* end : ends) {
-        if (std::ranges::any_of(BeamSkills, [&](BeamSkill* beam) { return beam->CheckIsLinkedPoint(start, end); }))
+        if (std::ranges::any_of(BeamSkills, [&](BeamSkill* beam) {
+                return beam->CheckIsLinkedPoint(start) && beam->CheckIsLinkedPoint(end);
+            }))
             continue;
         const Ref<BeamSkill> beam = Make<BeamSkill>();
         beam->BeamID = BeamID;

@@ -4,14 +4,14 @@
 #include "actors/ActorExt.h"
 #include "actors/effects/ActorEffectCtrl.h"
 #include "actors/view/ActorObj.h"
+#include "battlefield/effects/AreaEffect.h"
 #include "data/CsvManager.h"
 #include "data/rows/NodeRows.h"
 #include "nodegraph/SkillNodeCsvEx.h"
 #include "nodegraph/SkillNodeEx.h"
 #include "nodegraph/triggers/DiffuseTriggerNode.h"
 #include "shell/EventHub.h"
-#include "skills/ActorBuff.h"
-#include "skills/AreaEffect.h"
+#include "skills/buffs/ActorBuff.h"
 
 namespace Velmora {
 

@@ -7,14 +7,14 @@
 #include "nodegraph/effects/RayEffectNode.h"
 #include "nodegraph/effects/SummonEffectNode.h"
 #include "nodegraph/effects/SuppliesEffectNode.h"
-#include "skills/ActorBuff.h"
-#include "skills/ActorRaySkill.h"
-#include "skills/AreaSkill.h"
-#include "skills/AreaSkillAura.h"
-#include "skills/BuffManager.h"
 #include "skills/SkillFactory.h"
 #include "skills/SkillManager.h"
-#include "skills/SkillTimeEX.h"
+#include "skills/areas/AreaSkill.h"
+#include "skills/areas/AreaSkillAura.h"
+#include "skills/attacks/ActorRaySkill.h"
+#include "skills/buffs/ActorBuff.h"
+#include "skills/buffs/BuffManager.h"
+#include "skills/timing/SkillTimeEX.h"
 
 namespace Velmora::SkillNodeEx {
 namespace {
@@ -57,7 +57,7 @@ ActorAction WithLifetime(SkillEffectNode& node, ActorAction afterAdd, ActorActio
 Ref<ActorBuff> CreateAndAddBuff(SkillNode& node, int32_t buffID, Actor& target, Actor* releaser, float duration,
                                 int32_t maxlayer, int32_t layer)
 {
-    Ref<ActorBuff> buff = SkillFactory::I().CreateBuff(buffID, target, releaser);
+    Ref<ActorBuff> buff = SkillFactory::I().CreateActorBuff(buffID, target, releaser);
     buff->InitSkillNode(node);
     buff->DurationTime = duration;
     buff->MaxLayer = maxlayer;

@@ -8,7 +8,7 @@
 #include "nodegraph/effects/MeleeEffectNode.h"
 #include "nodegraph/effects/ProjectileNode.h"
 #include "nodegraph/effects/SummonEffectNode.h"
-#include "skills/AreaSkill.h"
+#include "skills/areas/AreaSkill.h"
 
 namespace Velmora::SkillNodeEx {
 namespace {

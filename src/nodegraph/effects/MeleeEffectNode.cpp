@@ -1,12 +1,12 @@
 #include "nodegraph/effects/MeleeEffectNode.h"
 
 #include "actors/Actor.h"
+#include "battlefield/MapEx.h"
+#include "battlefield/MapScene.h"
+#include "battlefield/MapSceneManager.h"
 #include "data/rows/NodeRows.h"
 #include "nodegraph/SkillNodeCsvEx.h"
 #include "shell/EventHub.h"
-#include "skills/MapEx.h"
-#include "skills/MapScene.h"
-#include "skills/MapSceneManager.h"
 
 namespace Velmora {
 
@@ -53,7 +53,7 @@ void MeleeEffectNode::Sweep(Actor* sender, Vector2 pos, const Actor* notAt)
 {
     if (BattleEnd())
         return;
-    MapScene& scene = *MapSceneManager::CurMapScene();
+    MapScene& scene = *MapSceneManager::CurMapScene;
 
     Vector2 direction;
     if (Entry() != SkillNodeEntry::CircleHit) {

@@ -1,13 +1,13 @@
 #include "nodegraph/effects/ProjectileNode.h"
 
 #include "actors/Actor.h"
+#include "battlefield/bullets/BulletObj.h"
+#include "battlefield/bullets/ProjectileDataWrap.h"
+#include "battlefield/bullets/ProjectileHitActorDataWrap.h"
 #include "data/rows/NodeRows.h"
 #include "nodegraph/SkillNodeCsvEx.h"
 #include "shell/EventHub.h"
-#include "skills/BulletObj.h"
-#include "skills/ParameterCal.h"
-#include "skills/ProjectileDataWrap.h"
-#include "skills/ProjectileHitActorDataWrap.h"
+#include "skills/damage/ParameterCal.h"
 
 namespace Velmora {
 

@@ -1,12 +1,12 @@
 #include "nodegraph/effects/RayEffectNode.h"
 
 #include "actors/Actor.h"
+#include "battlefield/MapScene.h"
+#include "battlefield/MapSceneManager.h"
 #include "nodegraph/SkillNodeCsvEx.h"
 #include "nodegraph/SkillNodeEx.h"
 #include "shell/EventHub.h"
-#include "skills/ActorRaySkill.h"
-#include "skills/MapScene.h"
-#include "skills/MapSceneManager.h"
+#include "skills/attacks/ActorRaySkill.h"
 
 namespace Velmora {
 namespace {
@@ -67,12 +67,12 @@ void RayEffectNode::Effect(Actor* sender, const ActorList& targets)
 
 void RayEffectNode::Effect_Inside(Actor* sender, Vector2 center)
 {
-    if (EffectCount <= 0 || BattleEnd() || !MapSceneManager::CurMapScene()->CheckRayCanAdd(*this))
+    if (EffectCount <= 0 || BattleEnd() || !MapSceneManager::CurMapScene->CheckRayCanAdd(*this))
         return;
     ReleaseSkill(sender);
 
     std::vector<Candidate> nearest;
-    for (const auto& [actor, view] : MapSceneManager::CurMapScene()->ActorDic) {
+    for (const auto& [actor, view] : MapSceneManager::CurMapScene->ActorDic) {
         const float distance = Distance(center, actor->Position());
         if (distance <= EffectRange && actor->State == ActorState::Alive && CanEffectActor(sender, *actor))
             Offer(nearest, EffectCount, {actor, distance});

@@ -2,13 +2,13 @@
 
 #include "actors/ActorExt.h"
 #include "actors/view/ActorObj.h"
+#include "battlefield/MapEx.h"
 #include "nodegraph/SkillNodeCsvEx.h"
 #include "nodegraph/counting/GameObjLifeWithPos.h"
 #include "progress/Player.h"
 #include "shell/EventHub.h"
-#include "skills/MapEx.h"
-#include "skills/ParameterCal.h"
-#include "skills/SoundManager.h"
+#include "skills/damage/ParameterCal.h"
+#include "ui/audio/SoundManager.h"
 
 namespace Velmora {
 
@@ -71,7 +71,7 @@ void SkillEffectNode::HitActors(Actor* attacker, const ActorList& targets)
     TriggerChildren(attacker, NodeEvent::Hit, victims);
     for (const Ref<Actor>& victim : victims) {
         ResolvesDamage(attacker, *victim);
-        SoundManager::I().PlayHitSE(*this, *victim);
+        SoundManager::I().PlayHitSE(this, victim);
     }
 }
 
@@ -108,8 +108,7 @@ Vector2 SkillEffectNode::ScatterAround(const Actor& sender, Vector2 center, int3
 {
     if (!sender.Map())
         return sender.Position();
-    const Pos place = MapEx::GetRandomPosAtMap(*sender.Map(), {center.x, center.y}, distance, Player::I().DRandom);
-    return {place.x, place.y};
+    return MapEx::GetRandomPosAtMap(*sender.Map(), center, distance, Player::I().DRandom);
 }
 
 } // namespace Velmora

@@ -2,15 +2,15 @@
 
 #include "actors/ActorExt.h"
 #include "actors/ActorManager.h"
+#include "battlefield/MapScene.h"
+#include "battlefield/MapSceneManager.h"
 #include "data/rows/NodeRows.h"
 #include "nodegraph/SkillNodeCsvEx.h"
 #include "nodegraph/SkillNodeEx.h"
 #include "progress/Player.h"
 #include "shell/EventHub.h"
-#include "skills/MapScene.h"
-#include "skills/MapSceneManager.h"
-#include "skills/ParameterCal.h"
-#include "skills/SkillTimeEX.h"
+#include "skills/damage/ParameterCal.h"
+#include "skills/timing/SkillTimeEX.h"
 
 namespace Velmora {
 
@@ -96,7 +96,7 @@ void SummonEffectNode::Summon(Actor* sender, int32_t actorID, Vector2 pos)
     if (!ParentNode())
         Log::Error("null ParentNode at Summon");
     int32_t allowed = 0;
-    if (!MapSceneManager::CurMapScene()->CanAddSummon(*this, allowed))
+    if (!MapSceneManager::CurMapScene->CanAddSummon(*this, allowed))
         return;
 
     const int32_t count = std::min(allowed, GetSummonCountWithEffectcale());

@@ -1,14 +1,14 @@
 #include "nodegraph/effects/SuppliesEffectNode.h"
 
 #include "actors/ActorExt.h"
+#include "battlefield/MapRoomData.h"
 #include "data/rows/NodeRows.h"
 #include "nodegraph/SkillNodeCsvEx.h"
 #include "nodegraph/SkillNodeEx.h"
 #include "progress/Player.h"
 #include "shell/EventHub.h"
-#include "skills/MapRoomData.h"
-#include "skills/ParameterCal.h"
-#include "skills/SuppliesReward.h"
+#include "skills/damage/ParameterCal.h"
+#include "skills/mapobjects/SuppliesReward.h"
 
 namespace Velmora {
 namespace {
@@ -67,7 +67,7 @@ void SuppliesEffectNode::Effect(Actor* sender, const ActorList& targets)
 
 void SuppliesEffectNode::NodeEffect(Actor* sender, Vector2 pos)
 {
-    const Player* player = Player::GetPlayer();
+    Player* player = Player::GetPlayer();
     if (BattleEnd() || !player)
         return;
 

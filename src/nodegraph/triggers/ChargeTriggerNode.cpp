@@ -8,10 +8,10 @@
 #include "nodegraph/effects/SummonEffectNode.h"
 #include "progress/Player.h"
 #include "shell/EventHub.h"
-#include "skills/AbnormalBuff.h"
-#include "skills/DamageCalcInputDataWrap.h"
-#include "skills/DamageCalcResult.h"
-#include "skills/ParameterCal.h"
+#include "skills/buffs/AbnormalBuff.h"
+#include "skills/damage/DamageCalcInputDataWrap.h"
+#include "skills/damage/DamageCalcResult.h"
+#include "skills/damage/ParameterCal.h"
 
 namespace Velmora {
 

@@ -1,10 +1,10 @@
 #include "nodegraph/triggers/DiffuseTriggerNode.h"
 
 #include "actors/effects/ActorEffectCtrl.h"
+#include "battlefield/bullets/BulletObj.h"
+#include "battlefield/effects/AreaEffect.h"
+#include "battlefield/effects/BeamObj.h"
 #include "shell/EventHub.h"
-#include "skills/AreaEffect.h"
-#include "skills/BeamObj.h"
-#include "skills/BulletObj.h"
 
 namespace Velmora {
 

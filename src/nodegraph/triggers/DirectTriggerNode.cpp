@@ -6,8 +6,8 @@
 #include "nodegraph/effects/SummonEffectNode.h"
 #include "progress/Player.h"
 #include "shell/EventHub.h"
-#include "skills/DamageCalcResult.h"
-#include "skills/SkillTimeEX.h"
+#include "skills/damage/DamageCalcResult.h"
+#include "skills/timing/SkillTimeEX.h"
 
 namespace Velmora {
 namespace {

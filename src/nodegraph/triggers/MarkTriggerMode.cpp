@@ -2,18 +2,18 @@
 
 #include "actors/Actor.h"
 #include "actors/ActorExt.h"
+#include "battlefield/bullets/ProjectileHitActorDataWrap.h"
 #include "data/rows/NodeRows.h"
 #include "nodegraph/effects/BeamEffectNode.h"
 #include "nodegraph/effects/MeleeEffectNode.h"
 #include "nodegraph/effects/RayEffectNode.h"
 #include "shell/EventHub.h"
-#include "skills/AbnormalBuff.h"
-#include "skills/ActorMark.h"
-#include "skills/ActorRaySkill.h"
-#include "skills/BeamSkill.h"
-#include "skills/ProjectileHitActorDataWrap.h"
 #include "skills/SkillFactory.h"
 #include "skills/SkillManager.h"
+#include "skills/attacks/ActorMark.h"
+#include "skills/attacks/ActorRaySkill.h"
+#include "skills/attacks/BeamSkill.h"
+#include "skills/buffs/AbnormalBuff.h"
 
 namespace Velmora {
 

@@ -1,16 +1,16 @@
 #include "nodegraph/triggers/MonitorTriggerNode.h"
 
 #include "actors/ActorExt.h"
+#include "battlefield/bullets/BulletObj.h"
+#include "battlefield/effects/BeamObj.h"
 #include "nodegraph/SkillNodeEx.h"
 #include "nodegraph/effects/BeamEffectNode.h"
 #include "nodegraph/effects/SummonEffectNode.h"
 #include "nodegraph/effects/SuppliesEffectNode.h"
 #include "progress/Player.h"
 #include "shell/EventHub.h"
-#include "skills/BeamObj.h"
-#include "skills/BeamSkill.h"
-#include "skills/BulletObj.h"
-#include "skills/SkillTimeEX.h"
+#include "skills/attacks/BeamSkill.h"
+#include "skills/timing/SkillTimeEX.h"
 
 namespace Velmora {
 namespace {

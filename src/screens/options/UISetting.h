@@ -4,8 +4,8 @@
 #include "progress/GameFps.h"
 #include "screens/options/SettingRow.h"
 #include "shell/GameResolution.h"
-#include "ui/PageUpDown.h"
 #include "ui/UIMain.h"
+#include "ui/widgets/PageUpDown.h"
 
 namespace Engine {
 class Button;

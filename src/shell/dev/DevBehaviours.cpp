@@ -1,6 +1,7 @@
 #include "engine/scene/BehaviourRegistry.h"
 #include "shell/ShellBehaviours.h"
 #include "shell/dev/AudioMixerManager.h"
+#include "shell/dev/Bezier.h"
 #include "shell/dev/CollisionCtrl.h"
 #include "shell/dev/DebugPanel.h"
 #include "shell/dev/GeometryDrawers.h"
@@ -10,6 +11,7 @@
 #include "shell/dev/NavigationDemos.h"
 #include "shell/dev/PointToSegDist.h"
 #include "shell/dev/TestScript.h"
+#include "shell/dev/UIHorizontalSample.h"
 
 namespace Velmora {
 
@@ -18,6 +20,7 @@ void RegisterDevBehaviours(BehaviourRegistry& registry)
     registry.Add<AETestFunc>("AETestFunc");
     registry.Add<Agent>("Agent");
     registry.Add<AudioMixerManager>("AudioMixerManager");
+    registry.Add<Bezier>("Bezier");
     registry.Add<CircleDrawer>("CircleDrawer");
     registry.Add<CollisionCtrl>("CollisionCtrl");
     registry.Add<CustomCollider>("CustomCollider");
@@ -30,6 +33,7 @@ void RegisterDevBehaviours(BehaviourRegistry& registry)
     registry.Add<SkillNodeInventory>("SkillNodeInventory");
     registry.Add<TestDemo>("TestDemo");
     registry.Add<TestScript>("TestScript");
+    registry.Add<UIHorizontalSample>("UIHorizontalSample");
 }
 
 } // namespace Velmora
