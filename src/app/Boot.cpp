@@ -4,6 +4,7 @@
 #include "app/Settings.h"
 #include "base/Files.h"
 #include "base/ScopeExit.h"
+#include "battlefield/AttackBehaviours.h"
 #include "data/DataBehaviours.h"
 #include "data/text/Localize.h"
 #include "engine/EngineBehaviours.h"
@@ -36,6 +37,7 @@ void OpenContent(const std::string& assetFolder)
     BehaviourRegistry& registry = BehaviourRegistry::I();
     RegisterDataBehaviours(registry);
     RegisterActorBehaviours(registry);
+    RegisterAttackBehaviours(registry);
     RegisterProgressBehaviours(registry);
     RegisterShellBehaviours(registry);
     RegisterDevBehaviours(registry);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/BehaviourRegistry.h"
 #include "shell/Prelude.h"
 
 namespace Velmora {

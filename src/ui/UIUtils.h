@@ -26,7 +26,7 @@ void SetButtonLinearNavigation(INavigation& btn, NavigationMode mode, INavigatio
 Vector2 CalculateSizeOfText(const Text& text, const std::string& content);
 
 // The tint of a node's effects.
-Color GetAlpha(const IAlphaAjust& obj, SkillNode* node);
+Color GetAlpha(const IAlphaAjust& obj, const SkillNode* node);
 
 } // namespace UIUtils
 

@@ -70,12 +70,13 @@ private:
     };
 
     // BulletObj.cpp
-    const Velmora::SkillNode* AlphaNode() const override { return SkillNode; }
+    const Velmora::SkillNode* AlphaNode() const override { return SkillNode.Get(); }
     void OnProjectileNodeLoseEffect(ProjectileNode& node);
     void TakeShot(const ProjectileDataWrap& wrap, const Velmora::SkillNode& node);
+    void FaceHeading();
     void CalCircleCount();
     void ChooseTarget(const ActorFilter& targetFilter);
-    Actor* ClaimNearestTarget(const ActorFilter& targetFilter);
+    Actor* ClaimNearestTarget(const std::string& sceneID, const ActorFilter& isCandidate);
     void DropTarget();
     static bool ShowsEffects();
     void Ani_Hit();
@@ -87,7 +88,7 @@ private:
     void LinerMoveUpdate(float dt);
     void SpiralMoveUpdate(float dt);
     void CircleMoveUpdate(float dt);
-    void SteerTowards(Vector2 point);
+    void SteerTowards(Vector2 toTarget);
     void Hover(float dt);
     // A quarter turn in the bullet's turning sense.
     Vector2 Tangent(Vector2 v) const { return isClockWise ? -v.Perpendicular() : v.Perpendicular(); }

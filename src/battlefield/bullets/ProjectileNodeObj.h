@@ -6,6 +6,8 @@
 
 namespace Velmora {
 
+class CsvEmitter;
+
 // The emitter of one shot. It aims, lays out the volleys, fires them one after another, and then returns itself and
 // the shot's record to their pools. Place it at the shot point, then call Init and OnNormalAttack.
 class ProjectileNodeObj : public Behaviour, public IPoolItem {
@@ -39,7 +41,7 @@ private:
 
     void Shoot(Vector2 pos, ProjectileDataWrap& wrap);
     Vector2 GetAttackDir(Vector2 pos, const ProjectileDataWrap& wrap) const;
-    float CircleRadius(Vector2 pos, const ProjectileDataWrap& wrap) const;
+    Vector2 OwnerPosition(const ProjectileDataWrap& wrap) const;
     Routine ReadyToFire(std::vector<Volley> groups);
     void Fire(const FireInfo& info, const std::string& groupID, const ProjectileDataWrap& wrap);
     void OnProjectileNodeLoseEffect(Velmora::ProjectileNode& node);

@@ -25,7 +25,8 @@ public:
     float m_maxAngle = 180;    // degrees of a whole fan
     float m_intersection = 15; // degrees between neighbours in a fan
 
-    // `count` bullets for a shot from `pos` along the unit vector `aim`. An unknown shape or mode gives none.
+    // `count` bullets for a shot from `pos` along the unit vector `aim`. An unknown shape or mode cannot place
+    // more than one, and gives none then.
     std::vector<Muzzle> Place(Vector2 pos, Vector2 aim, int count) const;
 
 private:

@@ -43,4 +43,14 @@ private:
     void OnGameFreeze(bool freeze);
 };
 
+// Whether the item is still in the use that the handle was made in. Ask after every event that can end the battle.
+template <class Item>
+bool IsStillOut(const PoolHandle<Item>& handle)
+{
+    return handle && handle.Get()->active;
+}
+
+// "<kind>_default" for a name of the form "<kind>_<effect>"; none for any other.
+std::optional<std::string> DefaultLookOf(const std::string& name);
+
 } // namespace Velmora

@@ -65,7 +65,6 @@ private:
     float m_duration = 0;
     float count = 0;    // its age
     float interval = 0; // since the last hit
-    bool updated = false;
 };
 
 // Beams by the name of their material.

@@ -30,8 +30,6 @@ private:
     const Velmora::SkillNode* AlphaNode() const override;
     std::vector<Ref<Actor>> FindTargets() const;
     void OnSkillNodeLoseEffect(Velmora::SkillNode& node);
-
-    bool m_ending = false;
 };
 
 } // namespace Velmora

@@ -1,0 +1,29 @@
+#include "battlefield/bullets/ProjectileObj.h"
+
+#include "battlefield/bullets/ProjectileDataWrap.h"
+
+namespace Velmora {
+
+void ProjectileObj::SetStartValue(const ProjectileAttr& attr, float curDuration)
+{
+    c_duration = curDuration;
+    m_dir = ori_dir = attr.Dir.Normalized();
+    m_start = attr.Start;
+    Owner().SetPosition(attr.Start);
+    m_ignore.insert(m_ignore.end(), attr.Ignores.begin(), attr.Ignores.end());
+}
+
+void ProjectileObj::UpdateSpeed(const ProjectileDataWrap& wrap)
+{
+    m_velocity = wrap.Velocity();
+}
+
+void ProjectileObj::ClearData()
+{
+    static_cast<ProjectileState&>(*this) = {};
+    m_ignore.clear();
+    IgnoreActors.clear();
+    Owner().SetLocalRotation(0);
+}
+
+} // namespace Velmora
