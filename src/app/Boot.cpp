@@ -18,6 +18,7 @@
 #include "engine/ui/Localization.h"
 #include "framework/xml/XmlUtils.h"
 #include "progress/ProgressBehaviours.h"
+#include "screens/ScreenBehaviours.h"
 #include "shell/EventHub.h"
 #include "shell/Prelude.h"
 #include "shell/ShellBehaviours.h"
@@ -39,6 +40,7 @@ void OpenContent(const std::string& assetFolder)
     RegisterActorBehaviours(registry);
     RegisterAttackBehaviours(registry);
     RegisterProgressBehaviours(registry);
+    RegisterScreenBehaviours(registry);
     RegisterShellBehaviours(registry);
     RegisterDevBehaviours(registry);
 

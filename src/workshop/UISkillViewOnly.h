@@ -18,7 +18,7 @@ public:
     void OnCreate() override;
 
 private:
-    void SetUIByInputMode(InputMode mode);
+    void SetUIByInputMode(Velmora::InputMode mode);
     void SetSkillNodeUnitEvent(SkillNodeIcon& icon) override;
     bool OnCursorHit(SceneObject& hit, bool select) override;
     void OnClickDetail();

@@ -2,7 +2,7 @@
 
 #include "data/text/GameLanguage.h"
 #include "progress/GameFps.h"
-#include "screens/options/SettingRow.h"
+#include "screens/options/SettingSelState.h"
 #include "shell/GameResolution.h"
 #include "ui/UIMain.h"
 #include "ui/widgets/PageUpDown.h"
@@ -22,7 +22,7 @@ class VolumeBar;
 // The player's options. Each change goes to GameDataManager at once; the screen keeps nothing but the selected row.
 class UISetting final : public UIMain {
 public:
-    using SelState = SettingRow;
+    using SelState = SettingSelState;
 
     static std::string ResolutionTextDisplay(GameResolution resolution);
     static std::string FpsTextDisplay(GameFps fps);

@@ -152,7 +152,7 @@ private:
 
     // --- The screen
     void Open();
-    void SetUIByInputMode(InputMode mode);
+    void SetUIByInputMode(Velmora::InputMode mode);
     void TryShowCenterNodeOnKeyboardMode();
     void ShowBrainUneffectTip(BrainUnEffectReason reason);
     void ShowNodeInfoAndRefreshOps(SkillNode* node) override;

@@ -17,7 +17,7 @@ public:
     // The brain shown, and its index among the player's.
     Ref<Velmora::BrainNode> BrainNode;
     int32_t SkillIndex = 0;
-    InputMode CurInputMode = InputMode::Mobile;
+    Velmora::InputMode CurInputMode = Velmora::InputMode::Mobile;
 
     Velmora::BrainNodeUnit* BrainNodeUnit() const override { return BrainUnit.Get(); }
 

@@ -5,7 +5,7 @@
 namespace Velmora {
 
 // The rows of the settings screen.
-enum class SettingRow : int32_t {
+enum class SettingSelState : int32_t {
     None = -1,
     Music,
     SoundEffect,

@@ -1,0 +1,31 @@
+#include "screens/lobby/CharacterFeatureUnit.h"
+
+#include "data/CsvManager.h"
+#include "data/rows/CharacterRows.h"
+#include "engine/ui/Text.h"
+
+namespace Velmora {
+
+void CharacterFeatureUnit::Bind(Fields& fields)
+{
+    UIContent::Bind(fields);
+    fields.Required("DebuffText", DebuffText);
+    fields.Required("BuffText", BuffText);
+    fields.Required("NeutralText", NeutralText);
+}
+
+void CharacterFeatureUnit::SetContent(int32_t id)
+{
+    m_id = id;
+    const CsvCharacterSkill& row = Require(CsvManager::I().GetCsvCharacterSkill(id));
+    const std::pair<EnumCharacterType, Text*> looks[] = {{EnumCharacterType::Debuff, DebuffText},
+                                                         {EnumCharacterType::Buff, BuffText},
+                                                         {EnumCharacterType::General, NeutralText}};
+    for (const auto& [type, text] : looks) {
+        text->Owner().SetActive(type == row.skill_type);
+        if (type == row.skill_type)
+            text->SetText(row.desc());
+    }
+}
+
+} // namespace Velmora
