@@ -5,6 +5,7 @@
 #include "base/Files.h"
 #include "base/ScopeExit.h"
 #include "battlefield/AttackBehaviours.h"
+#include "battlefield/BattlefieldBehaviours.h"
 #include "data/DataBehaviours.h"
 #include "data/text/Localize.h"
 #include "engine/EngineBehaviours.h"
@@ -39,6 +40,7 @@ void OpenContent(const std::string& assetFolder)
     RegisterDataBehaviours(registry);
     RegisterActorBehaviours(registry);
     RegisterAttackBehaviours(registry);
+    RegisterBattlefieldBehaviours(registry);
     RegisterProgressBehaviours(registry);
     RegisterScreenBehaviours(registry);
     RegisterShellBehaviours(registry);

@@ -50,7 +50,6 @@ private:
     Weak<PlayerManager> PM;
     std::vector<Ref<ILevelTrigger>> LevelTriggers;
     std::shared_ptr<CsvLevel> m_endlessLevel;
-    bool m_battleStarted = false;
 };
 
 } // namespace Velmora

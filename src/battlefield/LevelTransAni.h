@@ -37,7 +37,7 @@ private:
     Routine Depart();
     Routine PlayerMoveToCenter();
     Routine PlayerMove();
-    void Enter(std::string_view trigger);
+    void Enter(std::string_view state);
 
     void OpenEnd();
     void CloseEnd();

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "base/Object.h"
 #include "framework/records/SerializableData.h"
-#include "shell/Prelude.h"
 
 namespace Velmora {
+
+using namespace Base;
+using namespace Dravik;
 
 // An actor that stands in a map from the start. The position is in world units from the room's corner.
 class ActorObjInfo final : public SerializableData {
@@ -19,7 +22,8 @@ protected:
     void Sync() override;
 };
 
-// What the rules know of a map: its size, its light and the actors placed in it. The bake writes these records.
+// What the rules know of a map: its size, its light and the actors placed in it. The bake writes these records with
+// this same class, so it knows nothing of the rest of the game.
 class MapData final : public Object, public SerializableData {
 public:
     // Throws on a record that is cut short.

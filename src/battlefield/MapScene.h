@@ -129,7 +129,7 @@ private:
     void OnMeleeEffectRelease(MeleeSkillEffectCtrlBase& effect);
     void OnAddActorRaySkill(ActorRaySkill& raySkill);
     void OnRayEffectRelease(RayEffectNode* node, ActorRayEffect& effect);
-    void ForgetIdleNodes();
+    void ForgetAttacks();
 
     PerNode<ActorObj> SummonActorDic;
     PerNode<BulletObj> Bullets;

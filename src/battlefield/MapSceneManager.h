@@ -65,7 +65,6 @@ private:
     void AllActorClearEnd(bool noAninoEvent);
     void AfterLiftLeft();
     void RecoverPlayer();
-    static void ShowLobby();
 
     float EffectWaitTime = 0; // seconds
     float m_viewWaitTime = 0; // seconds spent waiting for `RemoveActorCache`

@@ -1,6 +1,7 @@
 #include "shell/input/PlayerController.h"
 
 #include "actors/view/ActorObj.h"
+#include "battlefield/Camera2D.h"
 #include "shell/EventHub.h"
 #include "shell/GameDriver.h"
 #include "shell/OpManager.h"
@@ -25,6 +26,12 @@ void PlayerController::Regist()
     OpManager::I().OnCustomJoystickInput += Handler(this, &PlayerController::OnJoyStickInput);
     OpManager::I().OnCustomJoystickStop += Handler(this, &PlayerController::OnCustomJoystickStop);
     GameDriver::I().RegFixedUpdate(*this, true);
+}
+
+void PlayerController::LevelTransState(bool enter)
+{
+    CanMoveByPLayer = !enter;
+    Camera2D::NotFollowPlayer = enter;
 }
 
 void PlayerController::UnRegist()

@@ -1,0 +1,206 @@
+#include "battlefield/MapScene.h"
+
+#include "actors/Actor.h"
+#include "actors/view/ActorObj.h"
+#include "battlefield/bullets/BulletObj.h"
+#include "battlefield/bullets/ProjectileDataWrap.h"
+#include "battlefield/bullets/ProjectileNodeObj.h"
+#include "battlefield/effects/ActorRayEffect.h"
+#include "battlefield/effects/AreaEffect.h"
+#include "battlefield/effects/BeamObj.h"
+#include "battlefield/effects/MeleeFanShapeHit.h"
+#include "battlefield/effects/MeleeHitAnimationCtrl.h"
+#include "data/CsvManager.h"
+#include "data/rows/NodeRows.h"
+#include "data/rows/ProjectileRows.h"
+#include "data/rows/SkillRows.h"
+#include "nodegraph/SkillNodeEntry.h"
+#include "nodegraph/SkillNodeEx.h"
+#include "nodegraph/effects/BuffEffectNode.h"
+#include "nodegraph/effects/MeleeEffectNode.h"
+#include "nodegraph/effects/ProjectileNode.h"
+#include "nodegraph/effects/RayEffectNode.h"
+#include "shell/EventHub.h"
+#include "skills/areas/AreaSkill.h"
+#include "skills/attacks/ActorRaySkill.h"
+#include "skills/attacks/BeamSkill.h"
+
+namespace Velmora {
+
+// The scene objects of attacks: taken from their pools when a skill asks, and counted for each node so that it can be
+// capped.
+
+namespace {
+
+// How far the art of an animated sweep reaches at scale 1, in world units.
+constexpr float CircleSweepReach = 4;
+constexpr float SweepReach = 3;
+
+template <class Effect>
+Effect& TakeFromGroup(const std::string& name)
+{
+    Effect* effect = GroupObjectPool<Effect>::I().Get(name);
+    if (!effect)
+        Fail("there is no effect \"{}\"", name);
+    return *effect;
+}
+
+template <class Lists>
+size_t CountFor(const Lists& lists, SkillNode& node)
+{
+    const auto* list = lists.Find(node);
+    return list ? list->size() : 0;
+}
+
+} // namespace
+
+bool MapScene::CanAddBulletByFrameCount(ProjectileNode* key) const
+{
+    const std::vector<Ref<BulletObj>>* live = key ? Bullets.Find(key) : nullptr;
+    return key && (!live || SizeOf(*live) < key->MaxBulletCount);
+}
+
+bool MapScene::CheckMeleeCanAdd(MeleeEffectNode& node) const
+{
+    return CountFor(MeleeNodeEffectDic, node) < MaxEffectsPerNode;
+}
+
+bool MapScene::CheckRayCanAdd(RayEffectNode& node) const
+{
+    return CountFor(RayEffectsDic, node) < MaxEffectsPerNode;
+}
+
+void MapScene::ForgetAttacks()
+{
+    AreaEffectDic.Clear();
+    NoSkillEffects.clear();
+    Bullets.Clear();
+    MeleeNodeEffectDic.Clear();
+    RayEffectsDic.Clear();
+}
+
+void MapScene::OnAddAreaSkill(AreaSkill& skill)
+{
+    const BuffEffectNode* node = skill.ReleaseNode ? skill.ReleaseNode->As<BuffEffectNode>() : nullptr;
+    auto& effect = TakeFromGroup<AreaEffect>(SkillNodeEx::GetMutationAniAreaEffect(Require(node), skill));
+    effect.Owner().SetPosition(skill.FollowTrans ? skill.FollowTrans->Position() : skill.Pos);
+    AreaEffectDic.Set(skill, effect);
+    effect.Init(skill);
+    // Its first hit may have ended the battle.
+    if (!AreaEffectDic.Contains(skill)) {
+        Log::Info("abnormal effect add");
+        return;
+    }
+
+    int32_t top = effect.layer;
+    for (const auto& [other, otherEffect] : AreaEffectDic)
+        top = std::max(top, otherEffect->layer);
+    effect.SetSortingLayer(top + 1);
+    EventHub::I().NotifyAddAreaObj(effect);
+}
+
+void MapScene::OnRemoveAreaSkill(AreaSkill& skill)
+{
+    const Ref<AreaEffect> effect = AreaEffectDic.GetOr(skill);
+    if (!effect)
+        return;
+    const int32_t layer = effect->layer;
+    AreaEffectDic.Remove(skill);
+    effect->StopEffect();
+    for (const auto& [other, above] : AreaEffectDic)
+        if (above->layer > layer)
+            above->SetSortingLayer(above->layer - 1);
+}
+
+void MapScene::OnAddNoSkillAreaEffect(const std::string& id, float duration, float range, Vector2 pos)
+{
+    // Those that have ended by themselves are not announced.
+    std::erase_if(NoSkillEffects, [](const Ref<AreaEffect>& each) { return each->EffectEnd; });
+    auto& effect = TakeFromGroup<AreaEffect>(id);
+    effect.Owner().SetPosition(pos);
+    effect.Init(duration, range);
+    NoSkillEffects.emplace_back(effect);
+}
+
+void MapScene::OnRemoveNoSkillAreaEffect(AreaEffect& effect)
+{
+    RemoveFirst(NoSkillEffects, &effect);
+}
+
+void MapScene::OnAddBeam(BeamSkill& skill, SceneObject* start, SceneObject* end, BeamUpdateType type)
+{
+    auto& beam = TakeFromGroup<BeamObj>(Require(CsvManager::I().GetCsvBeam(skill.BeamID)).res);
+    beam.Init(skill, skill.Releaser, skill.BeamID, start, end, type, skill.duration);
+    EventHub::I().NotifyOnBeamObjEffect(beam);
+}
+
+void MapScene::OnProjectileShoot(ProjectileNode& node, ProjectileDataWrap& wrap)
+{
+    ProjectileNodeObj& emitter = Require(ObjectPool<ProjectileNodeObj>::I().Get());
+    emitter.Owner().name = node.Row().script_name;
+    emitter.Owner().SetPosition(wrap.startPos);
+    emitter.Init(wrap.Atker, node);
+    emitter.OnNormalAttack(wrap.startPos, wrap);
+}
+
+void MapScene::OnBulletAdd(BulletObj& obj)
+{
+    if (obj.SkillNode && obj.SkillNode->Is<ProjectileNode>())
+        Bullets.GetOrAdd(obj.SkillNode).emplace_back(obj);
+}
+
+void MapScene::OnBulletReleased(BulletObj& obj)
+{
+    if (std::vector<Ref<BulletObj>>* live = Bullets.Find(obj.SkillNode))
+        RemoveFirst(*live, &obj);
+}
+
+void MapScene::OnMeleeSkillAttack(MeleeEffectNode& node, Actor* atker, Vector2 hitDir, Vector2 pos)
+{
+    MeleeSkillEffectCtrlBase* sweep = nullptr;
+    float scale = node.Range(atker);
+    if (node.Entry() == SkillNodeEntry::FanHit) {
+        sweep = &Require(ObjectPool<MeleeFanShapeHit>::I().Get());
+    } else {
+        sweep = &TakeFromGroup<MeleeHitAnimationCtrl>(SkillNodeEx::GetMutationAniNameMeleeOrProjectile(&node));
+        scale /= node.Entry() == SkillNodeEntry::CircleHit ? CircleSweepReach : SweepReach;
+    }
+    sweep->Owner().SetLocalScale(scale);
+    MeleeNodeEffectDic.GetOrAdd(node).emplace_back(sweep);
+    sweep->Owner().SetPosition(pos);
+    sweep->Init(node, atker, hitDir);
+}
+
+void MapScene::OnMeleeEffectRelease(MeleeSkillEffectCtrlBase& effect)
+{
+    if (!effect.SkillNode)
+        Log::Info("null node melee_effect");
+    else if (auto* live = MeleeNodeEffectDic.Find(effect.SkillNode))
+        RemoveFirst(*live, &effect);
+    else
+        Log::Info("miss key {} OnMeleeEffectRelease", effect.SkillNode->Row().script_name);
+}
+
+void MapScene::OnAddActorRaySkill(ActorRaySkill& raySkill)
+{
+    const ActorObj* view = raySkill.Owner ? GetActorObj(*raySkill.Owner) : nullptr;
+    if (!view)
+        return;
+    if (!raySkill.ReleaseNode) {
+        Log::Info("null raynode at effect");
+        return;
+    }
+    auto& ray = TakeFromGroup<ActorRayEffect>("ray_" + SkillNodeEx::GetMutationSuffix(*raySkill.ReleaseNode));
+    RayEffectsDic.GetOrAdd(raySkill.ReleaseNode).emplace_back(ray);
+    ray.Init(raySkill, view->ActorEffectDownTrans, view->GetActorSortLayer());
+}
+
+void MapScene::OnRayEffectRelease(RayEffectNode* node, ActorRayEffect& effect)
+{
+    if (auto* live = RayEffectsDic.Find(node))
+        RemoveFirst(*live, &effect);
+    else
+        Log::Info("miss key OnRayEffectRelease {}", node ? node->Row().script_name : "");
+}
+
+} // namespace Velmora
