@@ -50,6 +50,9 @@ protected:
         m_subscriptions.push_back({&event, token});
     }
 
+    // Listens for actors, bullets, areas and buff effects leaving the scene.
+    void ListenForLeavingObjects(const std::function<void(const SceneObject&)>& handler);
+
 private:
     struct Subscription {
         Base::Detail::ListenerList* event;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/pools/IPoolItem.h"
 #include "skills/SkillComponent.h"
 
 namespace Velmora {
@@ -33,8 +34,9 @@ public:
 private:
     void CountTasks(float dt);
 
-    std::vector<std::string> RemoveTaskIDs;
-    std::vector<std::string> EffectTaskIDs;
+    // What is due in this frame. Handles rather than ids, because copying an id would allocate.
+    std::vector<PoolHandle<SkillTimeTask>> RemoveTaskIDs;
+    std::vector<PoolHandle<SkillTimeTask>> EffectTaskIDs;
 };
 
 } // namespace Velmora
