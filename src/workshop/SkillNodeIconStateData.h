@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/pools/ObjectPool.h"
-#include "workshop/widgets/Callback.h"
+#include "ui/UIFwd.h"
 #include "workshop/widgets/NodeStates.h"
 
 namespace Velmora {

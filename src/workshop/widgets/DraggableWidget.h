@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/ui/pointer/PointerEvent.h"
-#include "workshop/widgets/Callback.h"
+#include "ui/UIFwd.h"
 
 namespace Velmora {
 

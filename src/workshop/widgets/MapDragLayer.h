@@ -2,7 +2,7 @@
 
 #include "engine/ui/pointer/PointerEvent.h"
 #include "shell/Prelude.h"
-#include "workshop/widgets/Callback.h"
+#include "ui/UIFwd.h"
 
 namespace Velmora {
 
