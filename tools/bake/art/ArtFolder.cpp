@@ -33,18 +33,24 @@ bool AreInLine(const fs::path& a, const fs::path& b)
     return restOfA == a.end() || restOfB == b.end();
 }
 
-SpriteSource ReadSprite(const Scope& scope, pugi::xml_node element, const std::string& name)
+void ReadSprite(const Scope& scope, pugi::xml_node element, const std::string& name, std::vector<SpriteSource>& sources)
 {
     const SvgFile& file = *scope.libraries.back();
     SpriteSettings settings = scope.settings;
     settings.Override(file, element);
 
-    SpriteSource source;
-    source.path = scope.prefix + name;
-    source.place = file.Place(element);
-    settings.ApplyTo(source);
-    source.svg = SvgComposer::Compose(scope.libraries, element, settings.ViewBox(), source);
-    return source;
+    const auto add = [&](const std::string& fullName, const std::string& rootClasses) {
+        SpriteSource& source = sources.emplace_back();
+        source.path = scope.prefix + fullName;
+        source.place = file.Place(element);
+        settings.ApplyTo(source);
+        source.svg = SvgComposer::Compose(scope.libraries, element, settings.ViewBox(), source, rootClasses);
+    };
+    const std::vector<std::string> variants = settings.Variants();
+    if (variants.empty())
+        add(name, "");
+    for (const std::string& variant : variants)
+        add(fmt::format("{}_{}", name, variant), fmt::format("{} {}", name, variant));
 }
 
 void ReadSprites(const fs::path& path, Scope scope, std::vector<SpriteSource>& sources)
@@ -55,10 +61,10 @@ void ReadSprites(const fs::path& path, Scope scope, std::vector<SpriteSource>& s
     const size_t before = sources.size();
     for (const pugi::xml_node child : file.Root().children()) {
         if (const pugi::xml_attribute name = child.attribute("data-sprite"))
-            sources.push_back(ReadSprite(scope, child, name.value()));
+            ReadSprite(scope, child, name.value(), sources);
     }
     if (sources.size() == before)
-        sources.push_back(ReadSprite(scope, file.Root(), path.stem()));
+        ReadSprite(scope, file.Root(), path.stem(), sources);
 }
 
 void ReadFolder(const fs::path& folder, const fs::path& only, Scope scope, std::vector<SpriteSource>& sources)

@@ -13,9 +13,9 @@ namespace {
 
 using Base::Fail;
 
-constexpr std::array<std::string_view, 10> Known{"viewBox",         "data-sprite", "data-unit",  "data-ppu",
-                                                 "data-pivot",      "data-border", "data-sheet", "data-atlas",
-                                                 "data-silhouette", "data-repeat"};
+constexpr std::array<std::string_view, 11> Known{"viewBox",         "data-sprite", "data-unit",    "data-ppu",
+                                                 "data-pivot",      "data-border", "data-sheet",   "data-atlas",
+                                                 "data-silhouette", "data-repeat", "data-variants"};
 
 constexpr float DefaultUnit = 64;
 // Half as fine again as a screen of 1920 x 1080, so that a sprite that swells or turns stays sharp.
@@ -64,6 +64,15 @@ void SpriteSettings::ApplyTo(SpriteSource& source) const
     source.atlas = Text("data-atlas", "");
     source.silhouette = Flag("data-silhouette");
     source.repeats = Flag("data-repeat");
+}
+
+std::vector<std::string> SpriteSettings::Variants() const
+{
+    std::istringstream words(Text("data-variants", ""));
+    std::vector<std::string> variants;
+    for (std::string word; words >> word;)
+        variants.push_back(word);
+    return variants;
 }
 
 void SpriteSettings::Reject(const std::string& name, const std::string& expected) const

@@ -18,6 +18,8 @@ public:
     const std::string& ViewBox() const { return m_settings.at("viewBox").text; }
     // Fills in everything but the source's path, place and document.
     void ApplyTo(SpriteSource& source) const;
+    // The words of "data-variants"; none for a sprite that is baked once.
+    std::vector<std::string> Variants() const;
 
 private:
     struct Setting {

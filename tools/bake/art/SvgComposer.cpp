@@ -18,7 +18,7 @@ void Set(pugi::xml_node element, const char* name, const std::string& value)
 } // namespace
 
 std::string SvgComposer::Compose(const std::vector<const SvgFile*>& libraries, pugi::xml_node sprite,
-                                 const std::string& viewBox, const SpriteSource& source)
+                                 const std::string& viewBox, const SpriteSource& source, const std::string& rootClasses)
 {
     const SvgFile& file = *libraries.back();
     pugi::xml_document document;
@@ -31,6 +31,8 @@ std::string SvgComposer::Compose(const std::vector<const SvgFile*>& libraries, p
     Set(root, "width", std::to_string(source.width));
     Set(root, "height", std::to_string(source.height));
     Set(root, "preserveAspectRatio", "none");
+    if (!rootClasses.empty())
+        Set(root, "class", rootClasses);
 
     SvgComposer composer(libraries);
     composer.NoteReferences(file, file.Root());

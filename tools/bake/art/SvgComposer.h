@@ -14,9 +14,9 @@ namespace Bake {
 class SvgComposer {
 public:
     // `libraries` runs from the outermost folder's to the sprite's own file, and the later wins. `sprite` is the root
-    // of that file or, in a set, one of its children.
+    // of that file or, in a set, one of its children. `rootClasses`, unless empty, go on the document's root.
     static std::string Compose(const std::vector<const SvgFile*>& libraries, pugi::xml_node sprite,
-                               const std::string& viewBox, const SpriteSource& source);
+                               const std::string& viewBox, const SpriteSource& source, const std::string& rootClasses);
 
 private:
     struct Reference {
