@@ -19,6 +19,7 @@
 #include "engine/ui/Localization.h"
 #include "framework/xml/XmlUtils.h"
 #include "progress/ProgressBehaviours.h"
+#include "screens/MetaScreenBehaviours.h"
 #include "screens/ScreenBehaviours.h"
 #include "shell/EventHub.h"
 #include "shell/Prelude.h"
@@ -44,6 +45,7 @@ void OpenContent(const std::string& assetFolder)
     RegisterProgressBehaviours(registry);
     RegisterScreenBehaviours(registry);
     RegisterShellBehaviours(registry);
+    RegisterMetaScreenBehaviours(registry);
     RegisterDevBehaviours(registry);
 
     if (!FileExists(assetFolder + "/" + Manifest::FileName))

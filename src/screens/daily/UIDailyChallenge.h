@@ -1,7 +1,7 @@
 #pragma once
 
 #include "progress/daily/DailyChallengeContent.h"
-#include "screens/navigation/HeldScroll.h"
+#include "screens/common/StickScroll.h"
 #include "shell/Prelude.h"
 #include "ui/UIMain.h"
 
@@ -81,7 +81,7 @@ private:
     int32_t m_PageIndex = 0;
     int32_t PageCount = 0; // rows on a page
     LeaderboardType CurLeaderboardType = LeaderboardType::Global;
-    HeldScroll scrollDown;
+    StickScroll scrollDown;
 };
 
 } // namespace Velmora

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "nodegraph/SkillNodeRarity.h"
-#include "screens/navigation/HeldScroll.h"
+#include "screens/common/StickScroll.h"
 #include "shell/Prelude.h"
 #include "ui/UIMain.h"
 
@@ -93,7 +93,7 @@ private:
     std::vector<Ref<AchievementIcon>> AchievementIcons;
     Ref<AchievementIcon> curAchievementIcon;
     bool inited = false;
-    HeldScroll scrollDown;
+    StickScroll scrollDown;
 };
 
 } // namespace Velmora

@@ -24,7 +24,6 @@ private:
     void SetCurIcon(SkillIconForReplace& icon);
     void MoveSelection(int32_t step);
     void OnClickConfirm();
-    void OnClickInventory();
     void OnReturnToSelect() { CloseUI(); }
 
     Ref<SceneObject> OldSkillIconTrans;

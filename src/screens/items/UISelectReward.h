@@ -1,7 +1,7 @@
 #pragma once
 
 #include "progress/ChestType.h"
-#include "screens/navigation/HeldScroll.h"
+#include "screens/common/StickScroll.h"
 #include "shell/Prelude.h"
 #include "ui/UIMain.h"
 
@@ -77,7 +77,7 @@ private:
     Velmora::ChestType ChestType = Velmora::ChestType::Bronze;
     int32_t GiveUpTechPoint = 0;
     int32_t m_pendingTechPoint = 0; // paid out when the gain animation ends
-    HeldScroll movedown;
+    StickScroll movedown;
 };
 
 } // namespace Velmora
