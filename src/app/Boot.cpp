@@ -24,6 +24,7 @@
 #include "shell/EventHub.h"
 #include "shell/Prelude.h"
 #include "shell/ShellBehaviours.h"
+#include "workshop/WorkshopBehaviours.h"
 
 #include <filesystem>
 
@@ -47,6 +48,7 @@ void OpenContent(const std::string& assetFolder)
     RegisterShellBehaviours(registry);
     RegisterMetaScreenBehaviours(registry);
     RegisterDevBehaviours(registry);
+    RegisterWorkshopBehaviours(registry);
 
     if (!FileExists(assetFolder + "/" + Manifest::FileName))
         Fail("there are no assets in {}", assetFolder);

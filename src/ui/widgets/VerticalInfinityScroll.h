@@ -26,6 +26,9 @@ public:
     float Height() const { return ItemHeight + VerticalSpacing; }
     int VisibleItemRows() const;
     int TopRowsOutOfView() const;
+    // The data indices of the first and the last view.
+    int FirstIndex() const { return m_FirstIndex; }
+    int LastIndex() const { return m_LastIndex; }
 
     void UpdateContentBuffer();
 

@@ -3,8 +3,6 @@
 #include "workshop/map/BrainMapScreen.h"
 #include "workshop/widgets/NodeComponentUnit.h"
 
-#include <array>
-
 namespace Engine {
 class Animator;
 class ScrollView;
@@ -70,6 +68,7 @@ public:
 
     static constexpr int32_t nodesPerPage = 15;
     static constexpr int32_t componentsPerPage = 3;
+    static constexpr float longPressTime = 1.2f; // seconds that X and Y are held, once they count as held
 
     // --- The screen
 
@@ -102,9 +101,10 @@ public:
 
     void ShowCurrentInventory();
     void RefreshCurrentPage();
-    // These reorder the player's own lists, so that what fits comes first.
-    void SortContentByCurrentNode(SkillNode& node);
-    void SortContentByCurrentSlot(EmptyNode& slot);
+    // Reorders the player's own lists, so that what fits in the place of this organ or empty slot comes first.
+    void SortContentFor(SkillNode& target);
+    int32_t NodePageIndex() const { return nodePageIndex; }
+    int32_t ComponentPageIndex() const { return componentPageIndex; }
 
     // --- Edits. Those with a result say whether the graph has changed.
 
@@ -168,14 +168,11 @@ private:
     // --- Inventories
     void CreateInventories();
     void ShowInventory(InventoryType type);
-    void SetNodePageIndex(int32_t page);
-    void SetComponentPageIndex(int32_t page);
-    void ShowPage(int32_t cur, int32_t max);
+    void ShowPage();
     void MakeSurePage();
     void TurnPage(int32_t step);
     void RefreshNodes(const std::vector<Ref<SkillNode>>& nodes);
     void RefreshComponents(const std::vector<Ref<SkillNode>>& components);
-    void SortContentFor(SkillNode& target);
 
     // --- Highlights
     void ShowMapSkillNodeSelect(const SkillNodeIcon* icon, NodeSelState state);
@@ -196,7 +193,7 @@ private:
     // Each shows a selection with all that follows from it.
     void PreviewLooseOrgan(SkillNode& node);
     void PreviewStoredComponent(SkillNode& root);
-    void PreviewMapOrgan(SkillNodeIcon& icon);
+    void PreviewMapOrgan(SkillNodeIcon& icon); // in the inventories
     void PreviewSlot(SkillNodeSlotUnit& slot);
     void ShowRecycleValue(const SkillNode& node, bool includeChild);
 
@@ -249,7 +246,9 @@ private:
     int32_t HintsWithoutTarget() const;
     void SetSwitchBrainHotkeyObjs(bool show);
     bool OnCursorHit(SceneObject& hit, bool select) override;
-    void OnDirectionMoveOnMap(Vector2 stick);
+    bool IsPickingOnMap() const;
+    bool IsPickingInInventory() const;
+    void OnDirectionMove(Vector2 stick) override;
     void OnDirectionMoveInInventory(Vector2 direction);
 
     // --- Gamepad buttons

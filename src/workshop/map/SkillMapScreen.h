@@ -24,7 +24,7 @@ public:
     bool IsInfoShown() const;
 
     // The left stick; zero stops the map.
-    void OnDirectionMove(Vector2 stick);
+    virtual void OnDirectionMove(Vector2 stick);
     void StopGamepadMoveMap();
     // The right stick scrolls the info panel.
     void OnRightStickMovePersistent(Vector2 stick);
@@ -42,8 +42,10 @@ protected:
         float lowestY = 0;
     };
 
-    using SkillNodeMapView::SkillNodeMapView;
+    explicit SkillMapScreen(Velmora::DrawMapMode mode) : SkillNodeMapView(mode) {}
 
+    // Lets the left stick move the map and the right one the info panel.
+    void BindSticks();
     // Sizes the map to a drawing. The margins are how much of the pan to the right, and up or down, is held back.
     void FitMapTo(const MapExtent& extent, Vector2 margin);
     virtual void OnMapMoved() {}

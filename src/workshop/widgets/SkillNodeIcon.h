@@ -60,6 +60,8 @@ public:
     void SetDraggingReplaceState(DraggingReplaceState state);
     void SetReserveState(bool reserve);
     void SetToDefault();
+    // The wobble of an organ that has just been plugged in.
+    void PlayPlaced();
 
     void SetLongPress(bool enable, float seconds);
     void TriggerLongPress();
@@ -77,6 +79,7 @@ private:
     void ShowPorts(int count);
 
     NodeLook m_look;
+    Ref<Animator> Ani;
     Ref<SceneObject> FrontCompatibleObj;
     Ref<SceneObject> FullyCompatibleObj;
     Ref<SceneObject> ForbidTipObj;

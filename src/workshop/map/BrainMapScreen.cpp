@@ -1,0 +1,143 @@
+#include "workshop/map/BrainMapScreen.h"
+
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
+#include "nodegraph/BrainNode.h"
+#include "progress/Player.h"
+#include "ui/icons/BrainPageIcon.h"
+#include "workshop/map/NodeFit.h"
+#include "workshop/map/UISkillWorkshopUtils.h"
+#include "workshop/widgets/BrainNodeUnit.h"
+
+namespace Velmora {
+
+using namespace UISkillWorkshopUtils;
+
+namespace {
+
+// Keeps the brain left of the window's middle, and a row and a half of the tree in view.
+constexpr Vector2 PanMargin{MapNodeGapX + 80, 1.5f * MapNodeGapY};
+// From the outermost rows to the strips.
+constexpr float FrameMargin = 96;
+
+} // namespace
+
+void BrainMapScreen::Bind(Fields& fields)
+{
+    SkillMapScreen::Bind(fields);
+    fields.Required("BrainTrans", BrainTrans);
+    fields.Required("BrainUnit", BrainUnit);
+    fields.Required("AreaTopImg", AreaTopImg);
+    fields.Required("AreaBotImg", AreaBotImg);
+    fields.Required("AreaBgImg", AreaBgImg);
+}
+
+void BrainMapScreen::OnCreate()
+{
+    SkillMapScreen::OnCreate();
+    areaBgSize = AreaBgImg->TextureSize();
+    BrainPageIcons = BrainTrans->GetAllInChildren<BrainPageIcon>();
+    for (int i = 0; i < SizeOf(BrainPageIcons); ++i) {
+        BrainPageIcons[i]->SetIndex(i);
+        BrainPageIcons[i]->Action_OnClickBrainIcon = [this](int index) { OnClickBrainIcon(index); };
+    }
+}
+
+void BrainMapScreen::ShowBrain(bool resetMapPos)
+{
+    const std::vector<Ref<Velmora::BrainNode>>& brains = Player::I().Brains;
+    BrainNode = brains.at(SkillIndex);
+    for (size_t i = 0; i < BrainPageIcons.size(); ++i) {
+        const bool owned = i < brains.size();
+        BrainPageIcons[i]->Owner().SetActive(owned);
+        BrainPageIcons[i]->ShowData(owned ? brains[i].Get() : nullptr);
+    }
+    HighlightBrainTab();
+    if (resetMapPos)
+        SetMapAnchoredPosition({});
+}
+
+void BrainMapScreen::ShowSkillWorkshop()
+{
+    const MapExtent extent = DrawSkillNodeMap(
+        *this, *BrainNode, true, [this](SkillNodeIcon& icon) { SetSkillNodeUnitEvent(icon); },
+        [this](SkillNodeSlotUnit& slot) { SetSkillNodeSlotEvent(slot); });
+    FitMapTo(extent, PanMargin);
+    TopFrameOffset = -(extent.minY * MapNodeGapY - FrameMargin);
+    BottomFrameOffset = -(extent.maxY * MapNodeGapY + FrameMargin);
+    UpdateBgAndFrameUVAccordingToMap();
+    HighlightBrainTab();
+}
+
+void BrainMapScreen::OnClickBrainIcon(int32_t index)
+{
+    SkillIndex = index;
+    ShowBrain(true);
+    ShowSkillWorkshop();
+}
+
+void BrainMapScreen::StepBrain(int32_t step)
+{
+    const int count = SizeOf(Player::I().Brains);
+    BrainMapScreen::OnClickBrainIcon((SkillIndex + step + count) % count);
+}
+
+void BrainMapScreen::HighlightBrainTab()
+{
+    for (const Ref<BrainPageIcon>& tab : BrainPageIcons)
+        tab->UpdateHighlight(tab->Index == SkillIndex);
+}
+
+void BrainMapScreen::UpdateBgAndFrameUVAccordingToMap()
+{
+    const Vector2 offset = MapOffset();
+    const Vector2 scroll = -offset / areaBgSize;
+    AreaBgImg->uvRect = {scroll.x, scroll.y, 2, 2};
+    AreaTopImg->uvRect = AreaBotImg->uvRect = {scroll.x, 0, 2, 1};
+    AreaTopImg->RectTrans().SetAnchoredPosition({0, offset.y + TopFrameOffset});
+    AreaBotImg->RectTrans().SetAnchoredPosition({0, offset.y + BottomFrameOffset});
+}
+
+SkillNodeIcon* BrainMapScreen::FindCenterNode()
+{
+    return NearestToViewCenter(SkillNodeIcons());
+}
+
+double BrainMapScreen::DistanceFromViewCenter(const SceneObject& widget) const
+{
+    const Vector2 away = widget.LocalPosition() + MapOffset() - Vector2{WorkshopAreaViewTrans->Width() / 2, 0};
+    return double{away.x} * away.x + double{away.y} * away.y;
+}
+
+void BrainMapScreen::ShowMapSkillNodeReplaceableByNode(const SkillNode& node)
+{
+    for (const Ref<SkillNodeIcon>& icon : SkillNodeIcons()) {
+        const SkillNode& shown = *icon->SkillNode;
+        icon->SetCompatibleState(&shown == &node ? CompatibleState::Default : NodeFit::InPlaceOf(node, shown));
+    }
+}
+
+void BrainMapScreen::ShowAvailableSlots(const SkillNode& node, bool allowReplace)
+{
+    using State = SkillNodeSlotUnit::State;
+    for (const Ref<SkillNodeSlotUnit>& slot : SkillNodeSlotUnits()) {
+        const bool fits = NodeFit::FitsSlot(node, *slot->EmptyNode, allowReplace);
+        slot->SetAvailableState(fits ? State::Available : State::NotAvailable);
+    }
+}
+
+void BrainMapScreen::SetMapSkillNodeDefault()
+{
+    for (const Ref<SkillNodeIcon>& icon : SkillNodeIcons())
+        icon->SetToDefault();
+}
+
+void BrainMapScreen::SetSkillNodeSlotDefault()
+{
+    for (const Ref<SkillNodeSlotUnit>& slot : SkillNodeSlotUnits()) {
+        slot->SetAvailableState(SkillNodeSlotUnit::State::Default);
+        slot->SetSelState(NodeSelState::Default);
+    }
+}
+
+} // namespace Velmora
