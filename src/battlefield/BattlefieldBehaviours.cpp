@@ -4,6 +4,7 @@
 #include "battlefield/DeathRingObj.h"
 #include "battlefield/LevelTransAni.h"
 #include "battlefield/MapSceneManager.h"
+#include "battlefield/view/CameraFollower.h"
 #include "battlefield/view/CanvasLayout.h"
 #include "battlefield/view/DeathRingEdge.h"
 #include "battlefield/view/LightBase.h"
@@ -14,6 +15,7 @@ namespace Velmora {
 void RegisterBattlefieldBehaviours(BehaviourRegistry& registry)
 {
     registry.Add<Camera2D>("Camera2D");
+    registry.Add<CameraFollower>("CameraFollower");
     registry.Add<CanvasLayout>("CanvasLayout");
     registry.Add<DeathRingEdge>("DeathRingEdge");
     registry.Add<DeathRingObj>("DeathRingObj");

@@ -2,6 +2,7 @@
 
 #include "bake/Baker.h"
 #include "bake/DocumentStep.h"
+#include "bake/MapRecordStep.h"
 #include "bake/MapStep.h"
 #include "bake/TableStep.h"
 #include "bake/art/SpriteBake.h"
@@ -21,6 +22,7 @@ int main(int argc, char** argv)
         Bake::BakeDocuments(baker);
         Bake::BakeSounds(baker);
         Bake::BakeMaps(baker);
+        Bake::BakeMapRecords(baker);
         for (Engine::AssetEntry& entry :
              Bake::BakeSprites(baker.SourcePath("art"), argv[2], baker.OutputPath("cache/art")))
             baker.Add(std::move(entry));
