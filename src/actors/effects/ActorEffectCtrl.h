@@ -3,6 +3,7 @@
 #include "framework/pools/ObjectPool.h"
 #include "shell/GameFwd.h"
 #include "shell/Prelude.h"
+#include "ui/IAlphaAjust.h"
 
 namespace Velmora {
 
@@ -13,7 +14,7 @@ class WaitForSecondsWithFreeze;
 // One status effect on one actor. It follows an anchor of the actor's view and scatters ActorEffectUnits over the
 // actor, more on a larger one. A buff's effect lasts until it is finished, a named one until its units have played out.
 // With its last unit it returns to its pool, so whoever keeps one keeps a PoolHandle.
-class ActorEffectCtrl final : public Behaviour, public IPoolItem {
+class ActorEffectCtrl final : public Behaviour, public IPoolItem, public IAlphaAjust {
 public:
     bool active = false;               // out of the pool
     Ref<Velmora::ActorBuff> ActorBuff; // none for a named effect, and already none in OnRemoveActorBuffObj
@@ -37,7 +38,7 @@ public:
     void OutBurst();
     void RemoveUnit(const std::string& tid);
     // Gives the units the colour that effects of the buff's node have.
-    void SetAlphaEffect();
+    void SetAlphaEffect() override;
     void EffectUnitEnd(ActorEffectUnit& unit);
     void End();
 
