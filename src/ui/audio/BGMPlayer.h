@@ -34,7 +34,7 @@ public:
 
 private:
     bool IsPlaying(AudioType type) const;
-    const CsvAudio* PickOtherBattleTrack() const;
+    AudioClip* Start(const CsvAudio& track, bool loop);
     void StartChain(const CsvAudio& track);
     Routine PlayNextAfter(float seconds);
 

@@ -21,6 +21,7 @@ public:
     // Seconds of game time between two starts of a guarded sound, and how many overlapping starts are tracked.
     static constexpr float SEInterval = 0.1f;
     static constexpr int SECountMax = 3;
+    static constexpr const char* ClickSEName = "buttonclick";
 
     // Throws unless the scene has one.
     static SoundManager& I();

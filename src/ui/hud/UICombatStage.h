@@ -26,9 +26,8 @@ private:
     void ListenToBattle();
     void ShowCounts();
     void ShowButtons();
+    void ShowTimeLeft();
     void ShowHurtAni();
-    void OnClearBattleEffect();
-    void OnBossFormation();
     void OnGameFreeze(bool freeze);
     void OnFreezeAllEnemy();
     void OnInputEscape();

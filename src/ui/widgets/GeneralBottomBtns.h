@@ -53,13 +53,11 @@ public:
 
 private:
     struct Slot {
-        Ref<Button> keyboardButton;
         Ref<SceneObject> keyboard;
         Ref<SceneObject> pad;
         Ref<SceneObject> mobile;
         Action action;
 
-        void SetShown(bool shown) const;
     };
 
     std::array<Slot, KindCount> m_slots;

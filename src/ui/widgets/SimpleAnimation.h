@@ -4,7 +4,7 @@
 
 namespace Velmora {
 
-// Plays the state "play" of the animator on its object on request. The controller's entry state is the rest pose.
+// Plays the state "play" of the animator on its object on request. Its entry state is "rest".
 class SimpleAnimation final : public Behaviour {
 public:
     // From the start, also when it is playing.

@@ -6,13 +6,13 @@
 namespace Velmora {
 
 class VelmoraButton;
-// A row of the settings screen, which defines it and knows it as `UISetting::SelState`.
-enum class SettingSelState : int32_t;
+// Known to the settings screen as `UISetting::SelState`.
+enum class SettingRow : int32_t;
 
 // A row of steps that sets a level by a tap or a sliding finger, between a step-down and a step-up button.
 class VolumeBar final : public UIContent {
 public:
-    SettingSelState SelState{};
+    SettingRow SelState{};
     Ref<SceneObject> IconsTrans;
     Ref<Sprite> FullHighlight;
     Ref<Sprite> FullNormal;
@@ -24,8 +24,8 @@ public:
     // Filled steps, and all steps.
     int Value = 0;
     int Total = 0;
-    std::function<void(SettingSelState)> Action_OnClickLeftBtn;
-    std::function<void(SettingSelState)> Action_OnClickRightBtn;
+    std::function<void(SettingRow)> Action_OnClickLeftBtn;
+    std::function<void(SettingRow)> Action_OnClickRightBtn;
     std::function<void(int)> Action_OnSetValue;
     bool Highlight = false;
 
