@@ -24,6 +24,7 @@
 #include "shell/EventHub.h"
 #include "shell/Prelude.h"
 #include "shell/ShellBehaviours.h"
+#include "ui/UIBehaviours.h"
 #include "workshop/WorkshopBehaviours.h"
 
 #include <filesystem>
@@ -46,6 +47,7 @@ void OpenContent(const std::string& assetFolder)
     RegisterProgressBehaviours(registry);
     RegisterScreenBehaviours(registry);
     RegisterShellBehaviours(registry);
+    RegisterUIBehaviours(registry);
     RegisterMetaScreenBehaviours(registry);
     RegisterDevBehaviours(registry);
     RegisterWorkshopBehaviours(registry);

@@ -31,9 +31,10 @@ void PlayerBuffsDisplay::ShowData()
 
 void PlayerBuffsDisplay::OnRemoveActorBuff(ActorBuff& buff)
 {
-    if (!buff.IsOwner(Player::GetPlayer()))
+    if (buff.Owner.Get() != Player::GetPlayer())
         return;
-    const auto icon = std::ranges::find_if(BuffIcons, [&](const Ref<BuffIcon>& each) { return each->Buff.Get() == &buff; });
+    const auto icon =
+        std::ranges::find_if(BuffIcons, [&](const Ref<BuffIcon>& each) { return each->Buff.Get() == &buff; });
     if (icon != BuffIcons.end()) {
         (*icon)->Owner().Destroy();
         BuffIcons.erase(icon);

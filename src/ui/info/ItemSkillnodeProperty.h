@@ -10,6 +10,9 @@ struct SkillNodeProperty;
 // One line of an organ's panel: a property's name and its value, in the unit that the player thinks in.
 class ItemSkillnodeProperty final : public UIContent {
 public:
+    // The line of what a node has dealt in this battle, which stands in brackets.
+    static constexpr const char* DamageSumId = "damage_sum";
+
     // A rolled value, as the owner's modifiers make it, with its decay.
     void SetInfo(const SkillNodeProperty& property);
     // What a table row can roll.
