@@ -88,7 +88,7 @@ void ActorManager::ActorForceLoseHp(Actor& actor, int32_t hp, Actor* atker, Skil
 {
     actor.HP = std::max(Saturate(int64_t{actor.HP} - hp), 0);
     EventHub::I().NotifyActorLoseHP(actor, hp);
-    if (actor.Is<Player>())
+    if (actor.Is<Player>() && SoundManager::Exists())
         SoundManager::I().PlaySE("hurt", true);
     if (actor.HP > 0)
         return;
