@@ -1,0 +1,180 @@
+#include "battlefield/attacks/FiringRange.h"
+#include "battlefield/bullets/ProjectileHitActorDataWrap.h"
+#include "data/rows/ProjectileRows.h"
+#include "engine/physics/BoxCollider.h"
+#include "nodegraph/effects/ProjectileNode.h"
+
+namespace Velmora {
+namespace {
+
+using testing::ElementsAre;
+
+class Bullets : public FiringRange {
+protected:
+    void SetUp() override
+    {
+        FiringRange::SetUp();
+        hub.OnBulletAdd.Add(scene, [this](BulletObj& bullet) { fired.push_back(&bullet); });
+        hub.OnBulletHitActor.Add(scene, [this](ProjectileHitActorDataWrap& hit) { hits.push_back(hit.target); });
+    }
+
+    // That organ, firing one bullet at the nearest enemy: 10 units a second for 3 seconds.
+    ProjectileNode& Gun(std::string_view slug)
+    {
+        gun = Organ<ProjectileNode>(slug);
+        const_cast<CsvSkillNode&>(gun->Row()).attacklogic = AutoAttackDirLogic::Nearthest;
+        gun->bulletSpeed = 1000;
+        gun->duration = 3;
+        gun->BulletCount = 1;
+        gun->PenetrateCount = gun->ChainCount = 0;
+        gun->MaxBulletCount = 100;
+        return *gun;
+    }
+
+    CsvProjectile& Row() const
+    {
+        const CsvManager& tables = CsvManager::I();
+        return const_cast<CsvProjectile&>(
+            *tables.GetCsvProjectile(tables.GetCsvEmitter(gun->EmitterID)->projectile_default));
+    }
+
+    void Fire() { gun->Effect(player); }
+    Vector2 Place(size_t bullet) const { return fired.at(bullet)->Owner().Position() - Middle; }
+
+    Ref<ProjectileNode> gun;
+    std::vector<BulletObj*> fired;
+    std::vector<Actor*> hits;
+};
+
+TEST_F(Bullets, OnePiercesThenChainsThenEnds)
+{
+    Actor* line[] = {&Target(3, 0), &Target(9, 0), &Target(9, 4), &Target(13, 5), &Target(16, 5)};
+    Gun("spitter").PenetrateCount = 1;
+    gun->ChainCount = 2;
+    Fire();
+    Play(2);
+    EXPECT_THAT(hits, ElementsAre(line[0], line[1], line[2], line[3]));
+    EXPECT_EQ(
+        Live<BulletObj>() + Live<BulletAniEffectControl>() + Live<ProjectileNodeObj>() + Live<ProjectileDataWrap>(), 0);
+}
+
+TEST_F(Bullets, AVolleyHitsAnActorOnceAndKeepsToItsNodesCap)
+{
+    Actor& target = Target(1.5f, 0);
+    Gun("barbed_tentacle").BulletCount = 5;
+    gun->MaxBulletCount = 3;
+    Fire();
+    Play(0.5f);
+    EXPECT_EQ(fired.size(), 3U);
+    EXPECT_THAT(hits, ElementsAre(&target));
+}
+
+TEST_F(Bullets, AFreezeHoldsThem)
+{
+    Target(20, 0);
+    Gun("spitter");
+    Fire();
+    Play(0.2f);
+    const Vector2 before = Place(0);
+    EXPECT_GT(before.x, 2);
+    GameDriver::I().SetTimeFreeze(true);
+    Play(4);
+    EXPECT_EQ(Place(0), before);
+    EXPECT_EQ(Live<BulletObj>(), 1);
+}
+
+TEST_F(Bullets, TheSeekersOfAVolleyShareOutTheTargets)
+{
+    Actor* targets[] = {&Target(6, 0), &Target(-7, 3)};
+    Gun("seeker").BulletCount = 2;
+    Fire();
+    Play(2);
+    EXPECT_THAT(hits, ElementsAre(targets[0], targets[1]));
+}
+
+TEST_F(Bullets, ABoomerangFliesOutHoversAndHitsAgainOnItsWayBack)
+{
+    Actor& target = Target(5, 0);
+    Gun("boomerang_tentacle").PenetrateCount = -1;
+    Fire();
+    Play(1.2f);
+    const Vector2 far = Place(0);
+    Play(0.6f);
+    EXPECT_EQ(Place(0), far);
+    Play(1.4f);
+    EXPECT_THAT(hits, ElementsAre(&target, &target));
+    EXPECT_EQ(Live<BulletObj>(), 0);
+}
+
+TEST_F(Bullets, ACirclingOneKeepsItsDistanceFromAMovingOwner)
+{
+    Gun("halo_tentacle");
+    Fire();
+    const float radius = Place(0).Length();
+    ViewOf(*player).SetPosition(Middle + Vector2{7, 0});
+    Play(0.5f);
+    EXPECT_NEAR(Distance(Place(0), {7, 0}), radius, 0.01f);
+}
+
+TEST_F(Bullets, NoSpeedOrRadiusNeverGivesAPositionThatIsNoNumber)
+{
+    Gun("halo_tentacle");
+    Fire(); // leaves a radius in the pooled shot record
+    Play(0.1f);
+    Gun("spitter").bulletSpeed = 0;
+    for (const BulletMoveType move : {BulletMoveType::Spiral, BulletMoveType::CircleFollowOwner}) {
+        Row().move = move;
+        Fire();
+        Play(0.2f);
+        EXPECT_LT(Place(fired.size() - 1).Length(), 0.5f);
+    }
+}
+
+TEST_F(Bullets, AWallEndsOrTurnsThemAsTheirRowSays)
+{
+    Target(20, 0);
+    const Ref<SceneObject> wall = SceneObject::Create("Wall");
+    wall->SetLayer("Map");
+    wall->SetPosition(Middle + Vector2{4, 0});
+    wall->Add<BoxCollider>();
+    Gun("spitter");
+
+    using enum BulletHitType_NotUnit;
+    const std::pair<BulletHitType_NotUnit, float> headings[] = {{Destroy, 0},  {Reflection, 0}, {Scattering, 0},
+                                                                {Reverse, -1}, {Hover, -1},     {Penetrate, 1}};
+    for (const auto& [reaction, heading] : headings) {
+        Row().hit_not_unit = reaction;
+        Fire();
+        Play(0.6f);
+        EXPECT_NEAR(fired.back()->m_dir.x, heading, 0.01f) << static_cast<int>(reaction);
+        hub.NotifyOnClearBattleEffect();
+    }
+}
+
+TEST_F(Bullets, FragmentsFlyOnAndCannotMultiplyBeyondTheCap)
+{
+    Target(3, 0);
+    Gun("pod_tentacle").MaxBulletCount = 12;
+    Row().scattering_id = Row().tid;
+    Fire();
+    Play(0.8f);
+    EXPECT_GT(Live<BulletObj>(), 3);
+    EXPECT_LE(Live<BulletObj>(), 12);
+    EXPECT_EQ(fired.back()->m_velocity, 10);
+}
+
+TEST_F(Bullets, AHitThatEndsTheBattleLeavesNothingBehind)
+{
+    Target(3, 0);
+    hub.OnBulletHitActor.Add(scene, [this](ProjectileHitActorDataWrap&) { hub.NotifyOnClearBattleEffect(); });
+    Gun("stutter_tentacle").BulletCount = 20;
+    Fire();
+    while (hits.empty())
+        Play(Frame);
+    EXPECT_LT(fired.size(), 20U);
+    EXPECT_EQ(
+        Live<BulletObj>() + Live<BulletAniEffectControl>() + Live<ProjectileNodeObj>() + Live<ProjectileDataWrap>(), 0);
+}
+
+} // namespace
+} // namespace Velmora
