@@ -1,0 +1,272 @@
+// The real game, from the lift to the hand-over, on the shipped arenas and tables.
+
+#include "actors/ActorFactory.h"
+#include "actors/ActorManager.h"
+#include "actors/view/ActorObj.h"
+#include "app/Boot.h"
+#include "base/Entropy.h"
+#include "battlefield/Camera2D.h"
+#include "battlefield/DeathRingObj.h"
+#include "battlefield/LevelManager.h"
+#include "battlefield/MapEx.h"
+#include "battlefield/MapScene.h"
+#include "battlefield/MapSceneManager.h"
+#include "data/rows/ActorRows.h"
+#include "data/rows/LevelRows.h"
+#include "engine/Loop.h"
+#include "engine/animation/Animator.h"
+#include "engine/app/Preferences.h"
+#include "engine/render/Light2D.h"
+#include "engine/scene/Scene.h"
+#include "progress/Player.h"
+#include "progress/saves/GameData.h"
+#include "screens/lobby/UILobby.h"
+#include "screens/newrun/UISelectDifficulty.h"
+#include "shell/EventHub.h"
+#include "shell/GameDriver.h"
+#include "shell/input/PlayerController.h"
+#include "shell/startup/GameEntry.h"
+#include "support/ExpectedErrors.h"
+#include "support/TempFolder.h"
+#include "ui/UIManager.h"
+
+#include <gtest/gtest.h>
+
+namespace Velmora {
+namespace {
+
+constexpr int32_t Burr = 2001;
+constexpr int32_t Dummy = 20025;
+
+class BattleFlow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Entropy::Seed(1);
+        Boot(m_folder.Path(), DefaultAssetFolder());
+        Loop::RunFrame(Frame);
+        // Straight into a run: no login, and no tutorial to hold the clock.
+        Scene::I().FindBehaviour<GameEntry>()->StopAllRoutines();
+        UIManager::I().HideAllUIContent();
+        for (int id = 0; id < 20; ++id)
+            Preferences::I().SetInt(fmt::format("tutorial{}", id), 1);
+        StartRun();
+    }
+
+    static void StartRun()
+    {
+        UISelectDifficulty::CreateNewGame(1, Difficulty::Zero, false, false, false, std::nullopt);
+        Player::I().GodMode = true;
+        ASSERT_TRUE(RunUntil([] { return LevelManager::I().Elapsed > 0; }));
+    }
+
+    static bool RunUntil(const std::function<bool()>& done, float seconds = 8)
+    {
+        for (float time = 0; time < seconds && !done(); time += Frame)
+            Loop::RunFrame(Frame);
+        return done();
+    }
+
+    static void Run(float seconds)
+    {
+        RunUntil([] { return false; }, seconds);
+    }
+
+    static MapScene& Room() { return *MapSceneManager::CurMapScene; }
+
+    static void Win()
+    {
+        LevelManager::I().Elapsed = static_cast<float>(LevelManager::I().CurLevel->duration);
+        ASSERT_TRUE(RunUntil([] { return !MapSceneManager::CurMapScene; }, 20));
+    }
+
+    static Ref<Actor> AddBorn(int32_t id, Vector2 offset)
+    {
+        const Vector2 place = Player::I().Position() + offset;
+        const Ref<Actor> actor = ActorFactory::I().CreateActorAndAdd(id, place.x, place.y);
+        EXPECT_TRUE(RunUntil([&] { return actor->Map() != nullptr; }));
+        return actor;
+    }
+
+    static std::vector<Ref<Actor>> ActorsOf(int32_t id)
+    {
+        std::vector<Ref<Actor>> actors = Room().MapRoomData->Actors;
+        std::erase_if(actors, [id](const Ref<Actor>& actor) { return actor->TID != id; });
+        return actors;
+    }
+
+    static int ActivePooledObjects()
+    {
+        const auto& objects = MapScene::NotDestoryTran()->Children();
+        return static_cast<int>(std::ranges::count_if(objects, [](const Ref<SceneObject>& object) {
+            return object->IsActive() && object->ChildCount() + object->Behaviours().size() > 0;
+        }));
+    }
+
+    static constexpr float Frame = 1.0f / 30;
+
+private:
+    Testing::TempFolder m_folder;
+};
+
+TEST_F(BattleFlow, AWonLevelRestoresThePlayerAndTheNextReopensTheRoom)
+{
+    EXPECT_EQ(Player::I().Position(), (Vector2{100, 80}));
+    const Ref<MapScene> first = Room();
+    int waits = 0;
+    EventHub::I().OnWaitForNextLevel.Add([&] { ++waits; });
+    Run(4);
+    Player::I().HP = 1;
+    Win();
+    EXPECT_EQ(waits, 1);
+    EXPECT_EQ(Player::I().HP, Player::I().MaxHP);
+    EXPECT_TRUE(first->MapRoomData->Actors.empty());
+
+    UIManager::I().HideAllUIContent();
+    MapSceneManager::I().EnterMapScene(0, true);
+    ASSERT_TRUE(RunUntil([] { return LevelManager::I().Elapsed > 0; }));
+    EXPECT_EQ(&Room(), first);
+    EXPECT_EQ(LevelManager::I().CurLevel->tid, 102);
+    EXPECT_FALSE(Camera2D::NotFollowPlayer);
+}
+
+TEST_F(BattleFlow, InACornerWallsBlockAndEnemiesArriveInsideAndWalkIn)
+{
+    Room().PlayerObj->SetPos({6, 154});
+    PlayerController::I().OnJoyStickInput(Vector2{-1, 1}.Normalized());
+    Run(2);
+    PlayerController::I().OnCustomJoystickStop();
+    const Vector2 corner = Player::I().Position();
+    EXPECT_TRUE(Room().MapRoomData->RectOutWall.Contains(corner));
+    EXPECT_LT(corner.x, 4.5f);
+    EXPECT_EQ(Camera2D::I().Owner().Position(), (Vector2{15, 160 - 8.4375f}));
+
+    std::vector<std::pair<Ref<Actor>, float>> arrivals;
+    const EventToken token = EventHub::I().OnAddActor.Add([&](Actor& actor) {
+        EXPECT_TRUE(Room().MapRoomData->RectOutWall.Expanded(-0.49f).Contains(actor.Position()));
+        arrivals.emplace_back(actor, Distance(actor.Position(), corner));
+    });
+    for (int i = 0; i < 10; ++i)
+        EventHub::I().NotifyEnemyFormation("burr_wall");
+    EventHub::I().OnAddActor.Remove(token);
+    Run(3);
+    ASSERT_FALSE(arrivals.empty());
+    for (const auto& [actor, distance] : arrivals) {
+        EXPECT_NEAR(distance, 20, 8);
+        EXPECT_LT(Distance(actor->Position(), corner), distance - 1);
+    }
+}
+
+TEST_F(BattleFlow, QueriesFindWhatTheShapeTouchesAndAimWithoutAnAttacker)
+{
+    const Ref<Actor> enemy = AddBorn(Burr, {-5, 3});
+    MapRoomData& room = *Room().MapRoomData;
+    const Vector2 from = enemy->Position() + Vector2{3, 0};
+    const auto only = [&](Actor& actor) { return &actor == enemy; };
+    EXPECT_EQ(MapEx::GetActorsInRectangle(room, from, Vector2::Left, 1, 4, only).size(), 1u);
+    EXPECT_EQ(MapEx::GetActorsInRectangle(room, from, Vector2::Left, 1, 1, only).size(), 0u);
+    EXPECT_EQ(MapEx::GetActorsInSector(room, from, 4, 120, Vector2::Up, only).size(), 1u);
+    EXPECT_EQ(MapEx::GetActorsInSector(room, from, 4, 45, Vector2::Right, only).size(), 0u);
+
+    EXPECT_EQ(MapEx::GetAttackDir(room, &Player::I(), from, AutoAttackDirLogic::RandomEnemy, "", only), Vector2::Left);
+    ActorManager::I().RemoveActor(*enemy, "noani");
+    for (const Actor* attacker : {enemy.Get(), static_cast<Actor*>(nullptr)})
+        EXPECT_NEAR(MapEx::GetAttackDir(room, attacker, from, AutoAttackDirLogic::Farthest, "").Length(), 1, 1e-4f);
+}
+
+TEST_F(BattleFlow, TheRingClosesPushesAndGoesWithAnAbandonedRun)
+{
+    int touches = 0;
+    EventHub::I().OnActorTouchNoneActor.Add([&](Actor&, const std::string& tag) { touches += tag == "deathring"; });
+    EventHub::I().NotifyEnemyFormation("maw");
+    const Weak<DeathRingObj> ring = Scene::I().FindBehaviour<DeathRingObj>();
+    ASSERT_TRUE(ring);
+    Room().PlayerObj->SetPos({114, 80});
+    Run(6);
+    EXPECT_NEAR(ring->horizontalGap(), 30 - 0.6f * 4.8f, 0.2f);
+    EXPECT_LT(Player::I().x, 100 + ring->horizontalGap() / 2);
+    EXPECT_GT(touches, 0);
+
+    EventHub::I().NotifyManuallyStopBattle();
+    Run(1);
+    EXPECT_FALSE(ring);
+    EXPECT_FALSE(MapSceneManager::CurMapScene);
+    EXPECT_EQ(ActivePooledObjects(), 0);
+    Player::SetPlayer(nullptr);
+    StartRun();
+}
+
+TEST_F(BattleFlow, OnlyTheLastBossEndsABossLevel)
+{
+    Win();
+    UIManager::I().HideAllUIContent();
+    Player::I().CurLevelID = 105;
+    Player::I().BossCopy = true;
+    MapSceneManager::I().EnterMapSceneAndContinueBattle(0);
+    const auto bosses = [] {
+        std::vector<Ref<Actor>> actors = Room().MapRoomData->Actors;
+        std::erase_if(actors, [](const Ref<Actor>& actor) { return actor->Csv->monstertype != MonsterType::Boss; });
+        return actors;
+    };
+    ASSERT_TRUE(RunUntil([&] { return bosses().size() == 2; }, 20));
+
+    ActorManager::I().ActorDie(*bosses().front());
+    EXPECT_FALSE(LevelManager::I().CurrentLevelFinished);
+    ActorManager::I().ActorDie(*bosses().front());
+    EXPECT_EQ(LevelManager::I().CurrentWin, true);
+}
+
+TEST_F(BattleFlow, DeathDarkensTheRoomAndClosesItWithoutTheLift)
+{
+    std::optional<bool> result;
+    EventHub::I().OnSceneClearEnd.Add([&](bool win) { result = win; });
+    const Light2D& light = *Scene::I().Find("GlobalLight")->Get<Light2D>();
+    ActorManager::I().ForceDie(Player::I());
+    ASSERT_TRUE(RunUntil([&] { return result.has_value(); }));
+    EXPECT_EQ(result, false);
+    EXPECT_EQ(light.intensity, 0);
+
+    UIManager::I().HideAllUIContent();
+    Player::SetPlayer(nullptr);
+    StartRun();
+    EXPECT_GT(light.intensity, 0.5f);
+}
+
+TEST_F(BattleFlow, AViewThatNeverReturnsIsTakenBack)
+{
+    const Ref<ActorObj> stuck = GroupObjectPool<ActorObj>::I().Get("burr");
+    MapSceneManager::I().RemoveActorCache.Add(stuck);
+    const Testing::ExpectedErrors expected("did not finish its removal");
+    Win();
+    EXPECT_FALSE(stuck->active);
+}
+
+TEST_F(BattleFlow, DummiesFollowTheirSettingsAndLeavingOpensTheLobby)
+{
+    Win();
+    UIManager::I().HideAllUIContent();
+    MapSceneManager::I().EnterTrainScene(Player::I());
+    ASSERT_TRUE(RunUntil([] { return !GameDriver::I().TimeFreeze(); }));
+    Run(1);
+    const size_t all = ActorsOf(Dummy).size();
+    ASSERT_GT(all, 1u);
+    ActorManager::I().ActorDie(*ActorsOf(Dummy).front());
+    Run(6);
+    EXPECT_EQ(ActorsOf(Dummy).size(), all - 1);
+
+    GameData::I().TrainHPOption = TrainHPOption::High;
+    GameData::I().TrainFrequencyOption = TrainFrequencyOption::Low;
+    EventHub::I().NotifyOnRefreshPuppeg();
+    ASSERT_TRUE(RunUntil([&] { return ActorsOf(Dummy).size() == all; }));
+    EXPECT_EQ(ActorsOf(Dummy).back()->MaxHP, 1500);
+    ActorManager::I().ActorDie(*ActorsOf(Dummy).front());
+    EXPECT_FALSE(RunUntil([&] { return ActorsOf(Dummy).size() == all; }, 4.5f));
+    EXPECT_TRUE(RunUntil([&] { return ActorsOf(Dummy).size() == all; }, 2));
+
+    EventHub::I().NotifyBattleEndWithOutLevel();
+    ASSERT_TRUE(RunUntil([] { return !MapSceneManager::CurMapScene; }));
+    EXPECT_TRUE(UIManager::I().TopUI()->Is<UILobby>());
+}
+
+} // namespace
+} // namespace Velmora
