@@ -101,8 +101,9 @@ public:
 
     void ShowCurrentInventory();
     void RefreshCurrentPage();
-    // Reorders the player's own lists, so that what fits in the place of this organ or empty slot comes first.
-    void SortContentFor(SkillNode& target);
+    // These reorder the player's own lists, so that what fits in that place comes first.
+    void SortContentByCurrentNode(SkillNode& target);
+    void SortContentByCurrentSlot(EmptyNode& slot);
     int32_t NodePageIndex() const { return nodePageIndex; }
     int32_t ComponentPageIndex() const { return componentPageIndex; }
 

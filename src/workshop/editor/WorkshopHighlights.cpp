@@ -121,7 +121,7 @@ void UISkillWorkshop::PreviewMapOrgan(SkillNodeIcon& icon)
 {
     SkillNode& node = *icon.SkillNode;
     ShowMapSkillNodeSelect(&icon, NodeSelState::Selected);
-    SortContentFor(node);
+    SortContentByCurrentNode(node);
     ShowSkillNodeIconCompatible(node);
     ShowSkillNodeComponentCompatible(node);
     ShowNodeInfoIfActive(&node);
@@ -131,7 +131,7 @@ void UISkillWorkshop::PreviewSlot(SkillNodeSlotUnit& slot)
 {
     EmptyNode& empty = *slot.EmptyNode;
     ShowMapSkillNodeSlotSelect(&slot, NodeSelState::Selected);
-    SortContentFor(empty);
+    SortContentByCurrentSlot(empty);
     ShowInventorySkillNodeCanConnectToSlot(empty);
     ShowNodeInfoIfActive(empty.ParentNode());
 }

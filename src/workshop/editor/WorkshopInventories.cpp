@@ -137,7 +137,12 @@ void UISkillWorkshop::RefreshComponents(const Nodes& components)
     }
 }
 
-void UISkillWorkshop::SortContentFor(SkillNode& target)
+void UISkillWorkshop::SortContentByCurrentSlot(EmptyNode& slot)
+{
+    SortContentByCurrentNode(slot);
+}
+
+void UISkillWorkshop::SortContentByCurrentNode(SkillNode& target)
 {
     if (sortTarget.Get() != &target)
         nodePageIndex = componentPageIndex = 0;

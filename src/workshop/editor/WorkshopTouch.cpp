@@ -158,6 +158,7 @@ void UISkillWorkshop::EnterSelection(State state)
         break;
     case State::SelectBasedOnSkillNode:
         BasedOnSkillNode->SetSelState(NodeSelState::Selected);
+        DeselectBrainFor(NodeSelState::Selected);
         PreviewLooseOrgan(*BasedOnSkillNode->SkillNode);
         ShowMobileOps(0);
         break;
