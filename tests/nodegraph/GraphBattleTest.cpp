@@ -1,0 +1,176 @@
+#include "actors/ActorManager.h"
+#include "battlefield/MapRoomData.h"
+#include "data/CsvManager.h"
+#include "data/rows/NodeRows.h"
+#include "nodegraph/BrainNode.h"
+#include "nodegraph/SkillNodeFactory.h"
+#include "nodegraph/SkillNodeManager.h"
+#include "nodegraph/effects/SummonEffectNode.h"
+#include "nodegraph/triggers/ChargeTriggerNode.h"
+#include "progress/Player.h"
+#include "shell/EventHub.h"
+#include "support/game/GameTest.h"
+
+namespace Velmora {
+namespace {
+
+constexpr int32_t Burr = 2001, Brute = 2101, Maw = 2201;
+
+class GraphBattle : public GameTest {
+protected:
+    GraphBattle() { StartQuietBattle(); }
+
+    static void SpawnRing(int32_t id, int count, float radius, std::optional<int32_t> hp)
+    {
+        for (int i = 0; i < count; ++i)
+            Spawn(id, Vector2::FromAngle(360.0f * static_cast<float>(i) / static_cast<float>(count)) * radius, hp);
+    }
+
+    void ClearEnemies()
+    {
+        for (const Ref<Actor>& actor : SnapshotOf(Player::I().Map()->Actors))
+            if (actor->Team == Team::Enemy)
+                ActorManager::I().RemoveActor(*actor, "sceneclear");
+        Run(1);
+    }
+};
+
+TEST_F(GraphBattle, TheStartingChainWaitsOneIntervalAndThenHits)
+{
+    SkillNode& spine = *Player::I().Brains[0]->ChildNodes[0];
+    int firings = 0;
+    EventHub::I().OnSkillNodeActivate.Add([&](SkillNode&) { ++firings; });
+    const Ref<Actor> target = Spawn(Burr, {6, 0}, 1000);
+    Run(spine.GetInterval(&Player::I()) - 0.1f);
+    EXPECT_EQ(firings, 0);
+    Run(0.2f);
+    EXPECT_EQ(firings, 1);
+    EXPECT_TRUE(RunUntil([&] { return target->HP < 1000; }, 3));
+}
+
+// Each chain ends in an organ that deals damage only if every link before it has worked.
+TEST_F(GraphBattle, EveryKindOfOrganDoesItsWork)
+{
+    const std::initializer_list<std::initializer_list<std::string_view>> chains = {
+        {"lone_ganglion", "claw"},
+        {"calm_heart", "stomper"},
+        {"startled_heart", "stomper"},
+        {"steady_spine", "bomb_tick", "failing_heart", "stomper"},
+        {"quick_spine", "punch_bag", "steady_spine", "antler"},
+        {"heavy_spine", "snap_trap", "echo_cochlea", "stomper"},
+        {"steady_spine", "spitter", "touch_nerve", "lash_tail"},
+        {"quick_spine", "jaw", "raw_nerve", "antler"},
+        {"steady_spine", "antler", "eager_nerve", "twin_stinger"},
+        {"steady_spine", "antler", "bold_nerve", "spire_horn"},
+        {"deep_lung", "frost_belly", "fading_nerve", "stomper"},
+        {"winding_intestine", "acid_sac", "mourning_nerve", "stomper"},
+        {"steady_spine", "stomper", "touch_nerve", "venom_sac"},
+        {"swelling_intestine", "ember_sac"},
+        {"sighing_lung", "thorn_sac"},
+        {"resting_bladder", "urchin"},
+        {"steady_spine", "pup", "restless_bladder", "antler"},
+        {"steady_spine", "antler", "watchful_retina", "stomper"},
+        {"steady_spine", "stomper", "killer_retina", "antler"},
+        {"steady_spine", "spitter", "sharp_cochlea", "stomper"},
+        {"steady_spine", "comb_tentacle", "quick_spine", "antler"},
+        {"steady_spine", "halo_tentacle", "deep_lung", "acid_sac"},
+        {"steady_spine", "war_wing", "steady_spine", "antler"},
+        {"heavy_spine", "lode_root", "steady_spine", "spire_horn"},
+        {"steady_spine", "silk_gland"},
+        {"steady_spine", "hunter_gland", "muffled_cochlea", "stomper"},
+    };
+    for (const auto chain : chains) {
+        const Ref<SkillNode> last = Equip(chain);
+        for (int wave = 0; wave < 6 && last->LastWaveDamageSum == 0; ++wave) {
+            SpawnRing(Burr, 8, 4, 30);
+            SpawnRing(Brute, 1, 5, 5000);
+            RunUntil([&] { return last->LastWaveDamageSum > 0; }, 3);
+        }
+        EXPECT_GT(last->LastWaveDamageSum, 0) << *std::prev(chain.end(), 2) << " > " << *std::prev(chain.end());
+        ClearEnemies();
+    }
+}
+
+TEST_F(GraphBattle, EveryAttackFamilyHits)
+{
+    for (const auto& [id, row] : CsvManager::I().CsvSkillNodesDic) {
+        const bool attacks = ListContains(std::array{16, 17, 23}, row->node_type);
+        if (!attacks || row->init_node || row->quality != SkillNodeRarity::Low)
+            continue;
+        const Ref<SkillNode> attack = Equip({"steady_spine", row->desc});
+        SpawnRing(Burr, 10, 6, 500);
+        EXPECT_TRUE(RunUntil([&] { return attack->LastWaveDamageSum > 0; }, 6)) << row->desc;
+        ClearEnemies();
+    }
+}
+
+TEST_F(GraphBattle, ABuffTwoLayersDownChangesTheLook)
+{
+    SkillNode& spitter = Equip({"steady_spine", "spitter"});
+    EXPECT_EQ(SkillNodeEx::GetMutationAniNameMeleeOrProjectile(&spitter), "glob_default");
+    Chain(spitter, {"touch_nerve", "venom_sac"});
+    EXPECT_EQ(SkillNodeEx::GetMutationAniNameMeleeOrProjectile(&spitter), "glob_poison");
+    EXPECT_EQ(SkillNodeEx::GetOrganEffectSuffix(spitter), "spitter_poison");
+}
+
+TEST_F(GraphBattle, AChargeCausedByTheFiringOnlyCounts)
+{
+    auto& bladder = *Equip({"battle_bladder", "spitter"}).ParentNode()->As<ChargeTriggerNode>();
+    int firings = 0;
+    EventHub::I().OnActorFireSkill.Add([&](Actor* sender, SkillNode&) {
+        ++firings;
+        bladder.CountAdd(*sender, bladder.MaxEnergy());
+    });
+    bladder.CountAdd(Player::I(), bladder.MaxEnergy());
+    EXPECT_EQ(firings, 1);
+    EXPECT_EQ(bladder.CurEnergy(), bladder.MaxEnergy());
+}
+
+TEST_F(GraphBattle, ASummonEffectorForgetsItsSummonsWhenItEnds)
+{
+    const Ref<SummonEffectNode> pups = Equip({"steady_spine", "pup"}).As<SummonEffectNode>();
+    ASSERT_TRUE(RunUntil([&] { return pups->summonedLst.size() == 2; }, 5));
+    EventHub::I().NotifyBattleEndWithLevel(true);
+    EXPECT_TRUE(pups->summonedLst.empty());
+}
+
+// Any error, sanitizer report or runaway recursion fails these.
+class RandomGraph : public GraphBattle, public testing::WithParamInterface<int32_t> {};
+
+TEST_P(RandomGraph, FightsACrowdAndABossUntilTheBattleEndsInMidChain)
+{
+    Player& player = Player::I();
+    DRandom dice(GetParam());
+    const std::vector<const CsvSkillNode*> rows = CsvManager::I().CsvSkillNodesDic.Values();
+    EventHub::I().DlgBrainCapacityChange.Add([](BrainNode&, int& change) { change = 1000; });
+
+    std::vector<Ref<SkillNode>> graph{player.Brains[0]};
+    for (int tries = 0; tries < 20000 && graph.size() < 24; ++tries) {
+        SkillNode& parent = *graph[dice.Next(0, SizeOf(graph))];
+        const Ref<SkillNode> node = SkillNodeFactory::I().CreateNode(*rows[dice.Next(1, SizeOf(rows))], tries, 1);
+        if (SkillNodeManager::I().ConnectBySystem(parent, *node, dice.Next(0, 3)) == ConnectCheck::Success)
+            graph.push_back(player.AllSkillNodes.emplace_back(node));
+    }
+    SkillNodeManager::I().PlayerBrainsEffect();
+
+    Spawn(Maw, {8, 0}, 1'000'000);
+    for (int wave = 0; wave < 3; ++wave) {
+        SpawnRing(Burr, 20, 6, 80);
+        Run(2);
+    }
+    EventHub::I().OnAfterExcuteDamageResult.Add([](DamageCalcResult&) {
+        if (!SkillNode::BattleEnd())
+            EventHub::I().NotifyBattleEndWithLevel(true);
+    });
+    ASSERT_TRUE(RunUntil(SkillNode::BattleEnd, 10));
+
+    int firings = 0;
+    EventHub::I().OnSkillNodeActivate.Add([&](SkillNode&) { ++firings; });
+    Run(8);
+    EXPECT_EQ(firings, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomGraph, testing::Range(1, 13));
+
+} // namespace
+} // namespace Velmora

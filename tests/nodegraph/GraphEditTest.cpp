@@ -1,0 +1,196 @@
+#include "data/CsvManager.h"
+#include "data/rows/NodeRows.h"
+#include "nodegraph/BrainNode.h"
+#include "nodegraph/SkillNodeFactory.h"
+#include "nodegraph/SkillNodeManager.h"
+#include "nodegraph/effects/BuffEffectNode.h"
+#include "nodegraph/effects/SummonEffectNode.h"
+#include "progress/Player.h"
+#include "support/game/GameTest.h"
+
+namespace Velmora {
+namespace {
+
+using Nodes = std::vector<Ref<SkillNode>>;
+
+class GraphEdit : public GameTest {
+protected:
+    GraphEdit() { StartQuietBattle(); }
+
+    static BrainNode& Brain() { return *Player::I().Brains.at(0); }
+
+    static Nodes Below(SkillNode& head, bool withHead)
+    {
+        Nodes nodes;
+        SkillNodeEx::ForeachNodeFromParent(
+            head, [&](SkillNode& node) { nodes.emplace_back(node); }, withHead);
+        return nodes;
+    }
+
+    // Every organ is in exactly one place, and every link is known at both ends.
+    static void ExpectSound()
+    {
+        const Player& player = Player::I();
+        Nodes placed = Below(Brain(), false);
+        for (const Ref<SkillNode>& single : player.SkillNodeInventory) {
+            ASSERT_EQ(single->CurChildCount(), 0);
+            placed.push_back(single);
+        }
+        for (const Ref<SkillNode>& head : player.SkillNodeComponentInventory)
+            std::ranges::copy(Below(*head, true), std::back_inserter(placed));
+        ASSERT_TRUE(std::ranges::is_permutation(placed, player.AllSkillNodes, {}, &Ref<SkillNode>::Serial,
+                                                &Ref<SkillNode>::Serial));
+
+        for (const Ref<SkillNode>& node : placed) {
+            ASSERT_EQ(node->IsConnectWithBrain(), SkillNodeEx::GetBrain(*node) != nullptr);
+            if (node->IsConnectWithBrain()) {
+                ASSERT_EQ(node->DeepFormBrain, node->ParentNode()->DeepFormBrain + 1);
+            }
+            for (const Ref<SkillNode>& slot : node->ChildNodes)
+                ASSERT_EQ(slot->ParentNode(), node.Get());
+        }
+    }
+
+    SkillNodeManager& edits = SkillNodeManager::I();
+};
+
+TEST_F(GraphEdit, EveryRowIsRebuiltAlikeFromItsSeed)
+{
+    const auto valuesOf = [](const SkillNode& node) {
+        std::vector<float> values{static_cast<float>(node.MaxChildNodeCount), static_cast<float>(node.BackConnectType)};
+        for (const SkillNodeProperty& property : node.ListProperty())
+            values.push_back(property.value);
+        return values;
+    };
+    Player::I().PlayerGameData.Difficulty = Difficulty::Five;
+    DRandom generator(7);
+    for (const auto& [id, row] : CsvManager::I().CsvSkillNodesDic) {
+        const Ref<SkillNode> first = SkillNodeFactory::I().CreateNode(id, generator, 3);
+        const Ref<SkillNode> again = SkillNodeFactory::I().CreateNode(id, first->RandomSeed, first->LevelCount);
+        EXPECT_EQ(valuesOf(*first), valuesOf(*again)) << id;
+        EXPECT_NE(first->UID, again->UID);
+    }
+}
+
+TEST_F(GraphEdit, RefusalsComeInTheirOrder)
+{
+    SkillNode& nerve = Equip({"steady_spine", "spitter", "touch_nerve"});
+    SkillNode& spitter = *nerve.ParentNode();
+    SkillNode& spine = *spitter.ParentNode();
+    using enum ConnectCheck;
+    EXPECT_EQ(SkillNodeEx::CanConnect(spine, spine, 0, false), ConnectToSelf);
+    EXPECT_EQ(SkillNodeEx::CanConnect(spine, spitter, 1, false), AlreadyConnected);
+    EXPECT_EQ(SkillNodeEx::CanConnect(spine, Grow("claw"), 0, false), ChildExisted);
+    EXPECT_EQ(SkillNodeEx::CanConnect(spine, Grow("raw_nerve"), 1, false), SameNodeType);
+    EXPECT_EQ(SkillNodeEx::CanConnect(nerve, spitter, 0, true), RingConnection);
+    EXPECT_EQ(SkillNodeEx::CanConnect(spine, Grow("venom_sac"), 1, false), ErrorInterface);
+    EXPECT_EQ(SkillNodeEx::CanConnect(spine, Grow("claw"), 99, false), ErrorInterface);
+}
+
+TEST_F(GraphEdit, RandomEditsLoseAndDoubleNothing)
+{
+    Player& player = Player::I();
+    DRandom dice(11);
+    const auto pick = [&](const auto& list) { return list.empty() ? nullptr : list[dice.Next(0, SizeOf(list))].Get(); };
+    const std::vector<const CsvSkillNode*> rows = CsvManager::I().CsvSkillNodesDic.Values();
+
+    int largest = 0;
+    std::string refusal;
+    for (int step = 0; step < 4000 && !HasFatalFailure(); ++step) {
+        if (player.AllSkillNodes.size() < 40)
+            edits.GetNewSkillNode(player, *SkillNodeFactory::I().CreateNode(*rows[dice.Next(1, SizeOf(rows))], step, 1),
+                                  false);
+        const Nodes connected = Below(Brain(), false);
+        std::vector<Ref<EmptyNode>> slots;
+        for (const Ref<SkillNode>& node : Below(Brain(), true))
+            std::ranges::copy(SkillNodeEx::GetSkillNodeType<EmptyNode>(node->ChildNodes), std::back_inserter(slots));
+        SkillNode* a = pick(connected);
+        SkillNode* b = pick(connected);
+        SkillNode* single = pick(player.SkillNodeInventory);
+        SkillNode* head = pick(player.SkillNodeComponentInventory);
+        EmptyNode* slot = pick(slots);
+        const bool whole = dice.Next(0, 2) == 0;
+        largest = std::max(largest, SizeOf(connected));
+
+        const int edit = dice.Next(0, 40);
+        if (edit == 0 && a)
+            edits.DisconnectSkillNode(player, *a, whole);
+        else if (edit == 1 && a)
+            edits.RecycleConnectedSkillNode(player, *a, whole);
+        else if (edit == 2 && head && whole)
+            edits.SplitNodeComponent(player, *head);
+        else if (edit == 2 && head)
+            edits.RecycleSkillNodeInComponentInventory(player, *head);
+        else if (edit == 3 && a && single)
+            edits.ReplaceSkillNodeFromInventoryNode(player, *single, *a, refusal);
+        else if (edit == 4 && a && head)
+            edits.ReplaceSkillNodeFromInventoryComponentSet(player, *head, *a, refusal);
+        else if (edit <= 7 && a)
+            edits.ReplaceSkillNodeFromMapSkillNode(player, *a, *b, refusal);
+        else if (edit <= 10 && a)
+            edits.ReplaceSkillNodeFromMapNodeComponent(player, *a, *b, refusal);
+        else if (edit == 11 && a && slot)
+            edits.ChangeConnectFromMapSkillNodeToSlot(player, *a, *slot);
+        else if (edit == 12 && a && slot)
+            edits.ChangeConnectFromMapNodeComponentToSlot(player, *a, *slot);
+        else if (edit <= 20 && head && slot)
+            edits.ConnectFromComponentInventory(player, *slot->ParentNode(), *head, slot->ChildIndex);
+        else if (single && slot)
+            edits.ConnectFromInventory(player, *slot->ParentNode(), *single, slot->ChildIndex);
+        ExpectSound();
+    }
+    EXPECT_GT(largest, 15);
+}
+
+TEST_F(GraphEdit, AnOverloadedBrainStopsUntilItIsRelieved)
+{
+    SkillNode* last = &Equip({"steady_spine", "spitter"});
+    while (SkillNodeEx::ChildNodeCapacity(Brain(), false) <= Player::I().GetBrainNodeLimit(Brain()))
+        last = &Chain(*last, {"touch_nerve", "spitter"});
+    EXPECT_EQ(Brain().UnEffectReason, BrainUnEffectReason::BrainNodeCapacityLimit);
+    EXPECT_FALSE(Brain().Effecting);
+
+    edits.DisconnectSkillNode(Player::I(), *last->ParentNode(), true);
+    EXPECT_EQ(Brain().UnEffectReason, BrainUnEffectReason::NormalEffect);
+}
+
+TEST_F(GraphEdit, LinksKeepWhatDependsOnThemUpToDate)
+{
+    SkillNode& pup = Equip({"steady_spine", "pup"});
+    SkillNode& spine = *pup.ParentNode();
+    edits.DisconnectSkillNode(Player::I(), spine, false);
+    EXPECT_FALSE(pup.As<SummonEffectNode>()->SummonActorData);
+    edits.ConnectFromComponentInventory(Player::I(), Brain(), spine, 0);
+    EXPECT_TRUE(pup.As<SummonEffectNode>()->SummonActorData);
+
+    auto& venom = *Equip({"swelling_intestine", "venom_sac"}).As<BuffEffectNode>();
+    EXPECT_EQ(venom.ScaleType, EnumDynamicScaleType::ChangeBig);
+    edits.DisconnectSkillNode(Player::I(), venom, false);
+    EXPECT_EQ(venom.ScaleType, EnumDynamicScaleType::None);
+}
+
+TEST_F(GraphEdit, TheLayoutCentresEachParentOverItsSlots)
+{
+    SkillNode& spine = *Equip({"steady_spine", "spitter"}).ParentNode();
+    const auto rows = SkillNodeEx::CalculateSkillMap(spine);
+    ASSERT_EQ(rows.size(), 3U);
+    EXPECT_EQ(rows[0][0].x, 0);
+    EXPECT_EQ(rows[1][0].x, -0.5f);
+    EXPECT_EQ(rows[1][1].x, 0.5f);
+    EXPECT_EQ(rows[2][0].x, -0.5f);
+}
+
+TEST(Countdown, KeepsItsProgressWhenTheSpeedChangesAndStandsWhileItIsNegative)
+{
+    Countdown countdown;
+    countdown.Restart(1);
+    EXPECT_FALSE(countdown.Advance(1, 0.75f));
+    EXPECT_FALSE(countdown.Advance(-2, 10));
+    EXPECT_FALSE(countdown.Advance(0.5f, 0));
+    EXPECT_EQ(countdown.Count, 0.125f);
+    EXPECT_TRUE(countdown.Advance(0.5f, 0.4f));
+    EXPECT_EQ(countdown.Count, 0.5f);
+}
+
+} // namespace
+} // namespace Velmora
