@@ -53,22 +53,21 @@ TEST_F(GraphBattle, EveryKindOfOrganDoesItsWork)
 {
     const std::initializer_list<std::initializer_list<std::string_view>> chains = {
         {"lone_ganglion", "claw"},
-        {"calm_heart", "stomper"},
         {"startled_heart", "stomper"},
         {"steady_spine", "bomb_tick", "failing_heart", "stomper"},
-        {"quick_spine", "punch_bag", "steady_spine", "antler"},
+        {"steady_spine", "punch_bag", "steady_spine", "antler"},
         {"heavy_spine", "snap_trap", "echo_cochlea", "stomper"},
         {"steady_spine", "spitter", "touch_nerve", "lash_tail"},
         {"quick_spine", "jaw", "raw_nerve", "antler"},
         {"steady_spine", "antler", "eager_nerve", "twin_stinger"},
         {"steady_spine", "antler", "bold_nerve", "spire_horn"},
-        {"deep_lung", "frost_belly", "fading_nerve", "stomper"},
+        {"heavy_spine", "stomper", "touch_nerve", "frost_belly", "fading_nerve", "antler"},
         {"winding_intestine", "acid_sac", "mourning_nerve", "stomper"},
         {"steady_spine", "stomper", "touch_nerve", "venom_sac"},
         {"swelling_intestine", "ember_sac"},
         {"sighing_lung", "thorn_sac"},
         {"resting_bladder", "urchin"},
-        {"steady_spine", "pup", "restless_bladder", "antler"},
+        {"steady_spine", "stink_bug", "restless_bladder", "antler"},
         {"steady_spine", "antler", "watchful_retina", "stomper"},
         {"steady_spine", "stomper", "killer_retina", "antler"},
         {"steady_spine", "spitter", "sharp_cochlea", "stomper"},
@@ -89,6 +88,16 @@ TEST_F(GraphBattle, EveryKindOfOrganDoesItsWork)
         EXPECT_GT(last->LastWaveDamageSum, 0) << *std::prev(chain.end(), 2) << " > " << *std::prev(chain.end());
         ClearEnemies();
     }
+}
+
+TEST_F(GraphBattle, ACalmHeartFiresAfterFourSecondsUnhurt)
+{
+    SpawnTarget({5, 0});
+    const Ref<SkillNode> horn = Equip({"calm_heart", "spire_horn"});
+    Run(3.8f);
+    EXPECT_EQ(horn->LastWaveDamageSum, 0);
+    Run(1);
+    EXPECT_GT(horn->LastWaveDamageSum, 0);
 }
 
 TEST_F(GraphBattle, EveryAttackFamilyHits)
