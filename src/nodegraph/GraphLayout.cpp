@@ -7,11 +7,11 @@ using Rows = std::vector<std::vector<SkillMapEntry>>;
 
 // Gives each leaf below the node the next free column, and returns the node's own. One pass over the tree, so no
 // entry can be missing when its parent is placed.
-float Place(SkillNode& node, size_t depth, int32_t& nextColumn, Rows& rows)
+float PlaceTree(SkillNode& node, size_t depth, int32_t& nextColumn, Rows& rows)
 {
     float sum = 0;
     for (const Ref<SkillNode>& slot : node.ChildNodes)
-        sum += Place(*slot, depth + 1, nextColumn, rows);
+        sum += PlaceTree(*slot, depth + 1, nextColumn, rows);
     const float x =
         node.ChildNodes.empty() ? static_cast<float>(nextColumn++) : sum / static_cast<float>(node.ChildNodes.size());
     rows.resize(std::max(rows.size(), depth + 1));
@@ -25,7 +25,7 @@ Rows CalculateSkillMap(SkillNode& head)
 {
     Rows rows;
     int32_t nextColumn = 0;
-    const float headX = Place(head, 0, nextColumn, rows);
+    const float headX = PlaceTree(head, 0, nextColumn, rows);
     for (std::vector<SkillMapEntry>& row : rows)
         for (SkillMapEntry& entry : row)
             entry.x -= headX;

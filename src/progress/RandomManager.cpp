@@ -11,7 +11,7 @@ namespace Velmora {
 
 namespace {
 
-RandomManager* instance = nullptr;
+RandomManager* theRandomManager = nullptr;
 
 int32_t ExtraOffers()
 {
@@ -23,13 +23,13 @@ int32_t ExtraOffers()
 
 RandomManager& RandomManager::I()
 {
-    return Require(instance);
+    return Require(theRandomManager);
 }
 
 void RandomManager::Init()
 {
     Component::Init();
-    instance = this;
+    theRandomManager = this;
 }
 
 void RandomManager::RandomGameType(Player& p)

@@ -12,6 +12,13 @@
 
 namespace Engine {
 
+// Where a property is kept: in a field of a behaviour or, without a field, in the node itself.
+struct PoseTarget {
+    Object* holder = nullptr;
+    float* number = nullptr;
+    Ref<Sprite>* sprite = nullptr;
+};
+
 namespace {
 
 using enum AnimatedProperty;
@@ -29,22 +36,15 @@ float Blended(Blend blend, float under, float over)
     return blend == Blend::Add ? under + over : blend == Blend::Multiply ? under * over : over;
 }
 
-// Where a property is kept: in a field of a behaviour or, without a field, in the node itself.
-struct Target {
-    Object* holder = nullptr;
-    float* number = nullptr;
-    SpriteRef* sprite = nullptr;
-};
-
 template <class T>
-Target NumberOf(SceneObject& node, float T::*field)
+PoseTarget NumberOf(SceneObject& node, float T::*field)
 {
     T* behaviour = node.Get<T>();
-    return behaviour ? Target{behaviour, &(behaviour->*field)} : Target{};
+    return behaviour ? PoseTarget{behaviour, &(behaviour->*field)} : PoseTarget{};
 }
 
 template <class First, class... Others>
-Target ColorOf(SceneObject& node, float Color::*channel)
+PoseTarget ColorOf(SceneObject& node, float Color::*channel)
 {
     if (First* behaviour = node.Get<First>()) {
         return {behaviour, &(behaviour->color.*channel)};
@@ -55,12 +55,12 @@ Target ColorOf(SceneObject& node, float Color::*channel)
     return {};
 }
 
-Target TintOf(SceneObject& node, float Color::*channel)
+PoseTarget TintOf(SceneObject& node, float Color::*channel)
 {
     return ColorOf<SpriteRenderer, Graphic, WorldText, LineRenderer, Light2D>(node, channel);
 }
 
-Target TargetOf(SceneObject& node, AnimatedProperty property)
+PoseTarget TargetOf(SceneObject& node, AnimatedProperty property)
 {
     switch (property) {
     case Red: return TintOf(node, &Color::r);
@@ -119,7 +119,7 @@ SceneObject* FindNode(SceneObject& root, std::string_view path)
 
 struct Pose::Channel {
     Lifeline life;
-    Target target;
+    PoseTarget target;
     AnimatedProperty property;
     bool driven = false;    // by a clip, since the last write
     bool displaced = false; // from its rest value, by the last write
@@ -214,7 +214,7 @@ std::span<const int16_t> Pose::ChannelsOf(SceneObject& root, AnimationClip& clip
 int16_t Pose::ChannelFor(SceneObject& root, const AnimationClip::Track& track)
 {
     SceneObject* node = track.node.empty() ? &root : FindNode(root, track.node);
-    const Target target = node ? TargetOf(*node, track.property) : Target{};
+    const PoseTarget target = node ? TargetOf(*node, track.property) : PoseTarget{};
     if (!target.holder) {
         return -1;
     }

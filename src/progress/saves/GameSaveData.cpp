@@ -13,7 +13,7 @@ namespace {
 // Recovery repeats every purchase, so an absurd count would hang it.
 constexpr int32_t MaxPurchaseCount = 100'000;
 
-Ref<GameSaveData>& Current()
+Ref<GameSaveData>& CurrentRun()
 {
     static auto* current = new Ref<GameSaveData>;
     return *current;
@@ -25,17 +25,17 @@ GameSaveData::GameSaveData() : BuildVersion(GameVersion::BuildVer) {}
 
 GameSaveData* GameSaveData::GetData()
 {
-    return Current();
+    return CurrentRun();
 }
 
 void GameSaveData::SetData(GameSaveData* data)
 {
-    Current() = data;
+    CurrentRun() = data;
 }
 
 bool GameSaveData::ContinueValid()
 {
-    return Current() && !Current()->IsWon();
+    return CurrentRun() && !CurrentRun()->IsWon();
 }
 
 bool GameSaveData::IsWon() const

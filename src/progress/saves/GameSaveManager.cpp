@@ -14,13 +14,13 @@ namespace Velmora {
 
 namespace {
 
-GameSaveManager* instance = nullptr;
+GameSaveManager* theSaveManager = nullptr;
 
 } // namespace
 
 GameSaveManager& GameSaveManager::I()
 {
-    return Require(instance);
+    return Require(theSaveManager);
 }
 
 std::string GameSaveManager::PlayerID()
@@ -36,7 +36,7 @@ std::string GameSaveManager::SavePath()
 void GameSaveManager::Init()
 {
     Component::Init();
-    instance = this;
+    theSaveManager = this;
     EventHub& hub = EventHub::I();
     hub.OnCreateNewGame += Handler(this, &GameSaveManager::OnCreateNewGame);
     hub.OnBattleEndWithLevel += Handler(this, &GameSaveManager::OnBattleEndWithLevel);

@@ -12,7 +12,7 @@ namespace Velmora {
 namespace {
 
 // Pixels that a finger must move from where it came down before it counts.
-constexpr float DeadZone = 0.01f;
+constexpr float StillFingerPixels = 0.01f;
 
 Rect OnScreen(const RectTransform& rect)
 {
@@ -127,7 +127,7 @@ bool VirtualJoystick::TouchDown(Vector2 pos)
 
 void VirtualJoystick::TouchMove(Vector2 now)
 {
-    if (Distance(touchOrigin, now) < DeadZone)
+    if (Distance(touchOrigin, now) < StillFingerPixels)
         return;
     const Vector2 offset = now - OutFrameOriginScreenPos;
     const Vector2 dir = offset.Normalized();
