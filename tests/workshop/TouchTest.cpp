@@ -37,8 +37,9 @@ TEST_F(Touch, ADraggedOrganShowsWhereItFitsAndLandsWhereTheSlotWas)
 
     // Three new slots push the rows apart.
     const Vector2 slot = shop->SlotOf(&brain(), 2)->Owner().Position();
+    const Vector2 offset = shop->MapOffset();
     Drag(Loose(second), Slot(brain(), 2));
-    EXPECT_NE(shop->MapOffset(), Vector2::Zero);
+    EXPECT_NE(shop->MapOffset(), offset);
     EXPECT_LT(Distance(shop->IconOf(&second)->Owner().Position(), slot), 0.01f);
     EXPECT_TRUE(shop->mobileNodeIcons.empty());
 }

@@ -57,6 +57,7 @@ SkillNode& WorkshopTest::GiveCluster()
 void WorkshopTest::Open()
 {
     shop = &Show<UISkillWorkshop>("UISkillWorkshop");
+    shop->SetMapAnchoredPosition({});
     shop->ShowUI();
     session.Run(0.1f);
     if (shop->IsInfoShown())

@@ -33,7 +33,7 @@ protected:
     // A spine with an effector, in the component inventory.
     static SkillNode& GiveCluster();
 
-    // With the info panel out of the way.
+    // With the brain half way up and the info panel out of the way.
     void Open();
     template <class Screen>
     Screen& Show(const std::string& id)
