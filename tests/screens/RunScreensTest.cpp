@@ -141,7 +141,7 @@ TEST_F(RunScreens, ReservedOrgansStartTheNextEndlessRunOnly)
     OpenScreen<UISummary>("UISummary").ShowUI();
     Play(R"(tap ReserveBtn
             tap MobileReserve
-            tap organ_1
+            tap Shelf/Content/[1]
             tap MobileReserve
             expect UIGeneralTip You cannot keep*
             expect ReserveCount 1/1

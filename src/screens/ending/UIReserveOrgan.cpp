@@ -81,7 +81,6 @@ void UIReserveOrgan::InitList()
         icon.Action_OnClickIconBtn = [this](SkillNodeIcon& clicked) { OnClickSkillNodeIcon(clicked); };
     });
     for (size_t i = 0; i < nodes.size(); ++i) {
-        skillNodeIcons[i]->Owner().name = fmt::format("organ_{}", i);
         skillNodeIcons[i]->SetToDefault();
         skillNodeIcons[i]->SetReserveState(false);
         skillNodeIcons[i]->ShowData(*nodes[i], SkillNodeIcon::Mode::Inventory);

@@ -2,6 +2,7 @@
 
 #include "data/CsvManager.h"
 #include "data/rows/CharacterRows.h"
+#include "data/text/TermExtract.h"
 #include "engine/ui/Text.h"
 
 namespace Velmora {
@@ -24,7 +25,7 @@ void CharacterFeatureUnit::SetContent(int32_t id)
     for (const auto& [type, text] : looks) {
         text->Owner().SetActive(type == row.skill_type);
         if (type == row.skill_type)
-            text->SetText(row.desc());
+            text->SetText(TermExtract::ExtractTerm(row.desc()));
     }
 }
 

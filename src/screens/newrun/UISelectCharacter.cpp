@@ -4,6 +4,7 @@
 #include "data/rows/ActorRows.h"
 #include "data/rows/CharacterRows.h"
 #include "data/text/Localize.h"
+#include "data/text/TermExtract.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
@@ -169,7 +170,7 @@ void UISelectCharacter::ShowTexts()
 
     std::string talents;
     for (const int32_t id : row.TalentSkills())
-        talents += Require(CsvManager::I().GetCsvCharacterSkill(id)).desc() + "\n";
+        talents += TermExtract::ExtractTerm(Require(CsvManager::I().GetCsvCharacterSkill(id)).desc()) + "\n";
     CharacterNameText->SetText(row.name());
     CharacterMoveSpeedText->SetText(std::to_string(curCharacterUnit->CsvActor->move_speed));
     CharacterFeatureText->SetText(talents);

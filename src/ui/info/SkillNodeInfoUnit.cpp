@@ -3,6 +3,7 @@
 #include "data/CsvManager.h"
 #include "data/assets/AssetManager.h"
 #include "data/rows/NodeRows.h"
+#include "data/text/TermExtract.h"
 #include "nodegraph/SkillNode.h"
 #include "progress/saves/GameData.h"
 #include "ui/Widgets.h"
@@ -199,7 +200,7 @@ void SkillNodeInfoUnit::ShowWords(const Velmora::CsvSkillNode& row)
         TextNames[i]->SetText(row.name());
         TextNames[i]->Owner().SetActive(HasQuality(row, i));
     }
-    TextDesc->SetText(row.Desc());
+    TextDesc->SetText(TermExtract::ExtractTerm(row.Desc()));
     OrganMark->Show(row.node_type);
 }
 
