@@ -151,17 +151,19 @@ void LevelTransAni::Enter(std::string_view state)
     Animator->Update(0);
 }
 
+bool LevelTransAni::HasArrived() const
+{
+    const Vector2 position = PlayerObj->Position();
+    return Distance(position, CameraCenter()) <= ArrivalDistance ||
+           (end_pos && (position - *end_pos).SqrLength() < 1e-10f);
+}
+
 Routine LevelTransAni::PlayerMoveToCenter()
 {
     PlayerController::I().LevelTransState(true);
-    const auto hasArrived = [this] {
-        const Vector2 position = PlayerObj->Position();
-        return Distance(position, CameraCenter()) <= ArrivalDistance ||
-               (end_pos && (position - *end_pos).SqrLength() < 1e-10f);
-    };
-    if (!hasArrived())
+    if (!HasArrived())
         PlayerObj->ShowPlayer(true);
-    while (!hasArrived()) {
+    while (!HasArrived()) {
         PlayerObj->SetPos(MoveTowards(PlayerObj->Position(), CameraCenter(), Player::I().SpeedBase * Time::Delta()));
         co_await NextFrame();
     }

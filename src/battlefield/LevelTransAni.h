@@ -35,6 +35,7 @@ private:
     void Begin();
     Routine Arrive();
     Routine Depart();
+    bool HasArrived() const;
     Routine PlayerMoveToCenter();
     Routine PlayerMove();
     void Enter(std::string_view state);
