@@ -1,0 +1,105 @@
+#include "InterfaceTest.h"
+
+#include "data/CsvManager.h"
+#include "data/rows/NodeRows.h"
+#include "data/text/LanguageCodes.h"
+#include "engine/ui/Localization.h"
+#include "engine/ui/layout/LayoutGroup.h"
+#include "nodegraph/SkillNodeFactory.h"
+#include "progress/saves/GameData.h"
+#include "ui/info/ItemSkillnodeProperty.h"
+#include "ui/info/NumberText.h"
+#include "ui/info/SkillNodeInfoUnit.h"
+
+namespace Velmora {
+
+namespace {
+
+using OrganPanelTest = InterfaceTest;
+
+TEST_F(OrganPanelTest, ValuesAreFlooredAndShownInTheirUnits)
+{
+    auto& line = Place<ItemSkillnodeProperty>("extends: ui/organs/StateUnit");
+    CsvSkillNodeProperty row = Require(CsvManager::I().GetCsvSkillNodeProperty("damage_sum"));
+    using enum EnumPropertyUnit;
+    struct Case {
+        EnumPropertyUnit unit;
+        bool percent;
+        int precision;
+        float value;
+        const char* expected; // empty for the infinity sign
+    };
+    for (const Case& c : {Case{undefine, true, 1, 0.125f, "12.5"},
+                          {undefine, true, 0, 0.125f, "13"},
+                          {undefine, false, 1, 2.678f, "2.6"},
+                          {undefine, false, 1, 0.7f, "0.7"},
+                          {undefine, false, 0, -1.25f, "-2"},
+                          {undefine, false, 1, 2.5e9f, "2.5B"},
+                          {undefine, false, 0, 999, ""},
+                          {frequency, false, 1, 1500, "1.5"},
+                          {Interval, false, 2, 400, "2.5"},
+                          {Interval, false, 2, 0, ""}}) {
+        row.frproperty_unit = c.unit;
+        row.percent = c.percent;
+        row.precision = c.precision;
+        line.SetInfo(SkillNodeProperty(row, c.value, nullptr));
+        EXPECT_EQ(Reading(Node(line, "TextValue")), c.expected) << c.value;
+        EXPECT_EQ(Node(line, "InfinitySymbol").IsActive(), *c.expected == '\0') << c.value;
+    }
+    line.SetInfo(RangeInt("duration", "2000~5500", '~'), "duration");
+    EXPECT_THAT(Reading(Node(line, "TextValue")), testing::MatchesRegex("2~5.5 ?s"));
+    EXPECT_EQ(NumberText::Fixed(-0.2f, 0), "0");
+}
+
+TEST_F(OrganPanelTest, FollowsTheNodesWarningsAndDamageAndKeepsItThroughTheEmptyState)
+{
+    constexpr int Seeker = 452;
+    auto& panel = Place<SkillNodeInfoUnit>("extends: kit/OrganPanel");
+    const Ref<SkillNode> node = SkillNodeFactory::I().CreateNode(Seeker, 1, 1);
+    node->LastWaveDamageSum = 1200;
+    node->AbnormalEffectReason.Add(SkillNodeUnNormalEffectReason::LowDamageEffect);
+    node->AbnormalEffectReason.Add(SkillNodeUnNormalEffectReason::LowAtkSpeed);
+    panel.SetSkillNode(node.Get());
+    EXPECT_THAT(Reading(Node(panel, "TransformInfoParent").Child(1)), testing::EndsWith("(|1200|)"));
+    EXPECT_EQ(Reading(Node(panel, "NodeWarningTrans")),
+              Localize("效能过低提示") + "|" + Localize("效果器无法激活提示"));
+
+    node->AbnormalEffectReason.Remove(SkillNodeUnNormalEffectReason::LowDamageEffect);
+    panel.SetSkillNode(nullptr);
+    EXPECT_EQ(Reading(panel.Owner()), Localize("organ.none"));
+    panel.Refresh();
+    EXPECT_EQ(Reading(Node(panel, "NodeWarningTrans")), Localize("效果器无法激活提示"));
+}
+
+TEST_F(OrganPanelTest, EveryOrganFitsANarrowPanelInEveryLanguage)
+{
+    auto& panel = Place<SkillNodeInfoUnit>("extends: kit/OrganPanel\nRect: {size: [240, 400]}");
+    OrderedSet<std::string> overflowing;
+    const auto inspect = [&] {
+        RebuildLayout(panel.Owner());
+        for (const Ref<Text>& text : panel.Owner().GetAllInChildren<Text>())
+            if (text->Overflows())
+                overflowing.Add(text->Owner().name + ": " + text->Content());
+    };
+    const GameLanguage before = GameData::I().GameLanguage;
+    for (size_t language = 0; language < LanguageCodes.size(); ++language) {
+        GameData::I().GameLanguage = static_cast<GameLanguage>(language);
+        Localization::I().SetLocale(std::string(LanguageCodes[language]));
+        for (const auto& [id, row] : CsvManager::I().CsvSkillNodesDic) {
+            if (row->quality != SkillNodeRarity::High)
+                continue;
+            panel.SetCsvSkillNode(*row);
+            inspect();
+            panel.SetSkillNode(SkillNodeFactory::I().CreateNode(id, 1, 1).Get());
+            inspect();
+        }
+    }
+    GameData::I().GameLanguage = before;
+    Localization::I().SetLocale(std::string(LanguageCode(before)));
+    for (const std::string& text : overflowing)
+        ADD_FAILURE() << text;
+}
+
+} // namespace
+
+} // namespace Velmora

@@ -1,0 +1,80 @@
+#include "InterfaceTest.h"
+
+#include "data/rows/MetaRows.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioListener.h"
+#include "progress/saves/GameData.h"
+#include "shell/GameDriver.h"
+#include "ui/audio/BGMPlayer.h"
+#include "ui/audio/SoundEffectPlayer.h"
+#include "ui/audio/SoundManager.h"
+
+namespace Velmora {
+
+namespace {
+
+class SoundTest : public InterfaceTest {
+protected:
+    static int Playing() { return ObjectPool<SoundEffectPlayer>::I().countActive(); }
+
+    SoundManager& sound = SoundManager::I();
+};
+
+TEST_F(SoundTest, TheTwentySixthEffectIsDroppedAndOnlyGameSoundsWaitOutAFreeze)
+{
+    sound.PlaySE("no such sound");
+    sound.PlaySE("hurt", true);
+    for (int i = 0; i < 30; ++i)
+        sound.PlaySE("buttonclick", false);
+    EXPECT_EQ(Playing(), 25);
+    GameDriver::I().SetTimeFreeze(true);
+    Play(3);
+    EXPECT_EQ(Playing(), 1);
+    GameDriver::I().SetTimeFreeze(false);
+    Play(3);
+    EXPECT_EQ(Playing(), 0);
+}
+
+TEST_F(SoundTest, AGuardedSoundWaitsATenthOfASecondOfGameTime)
+{
+    for (const int expected : {1, 1, 2}) {
+        sound.PlaySEWithCountLimited("enemydeath");
+        EXPECT_EQ(Playing(), expected);
+        sound.OnUpdate(0.06f);
+    }
+}
+
+TEST_F(SoundTest, BattleTracksChainWithoutRepeatsAndStayAsQuietAsTheyWere)
+{
+    GameData::I().MusicVolume = 0.8f;
+    BGMPlayer& music = *sound.BGMPlayer;
+    const AudioSource& source = Require(music.Owner().Get<AudioSource>());
+    sound.PlayStartBgm();
+    sound.StopBattleBgm();
+    EXPECT_TRUE(source.Loop());
+
+    sound.PlayBattleBgm();
+    sound.SetBgmVolumeLow();
+    for (int track = 0; track < 3; ++track) {
+        const CsvAudio* before = music.CurBgm;
+        sound.PlayBattleBgm();
+        EXPECT_EQ(music.CurBgm, before);
+        Play(source.clip->Length() + 0.1f);
+        EXPECT_NE(music.CurBgm, before);
+        EXPECT_FLOAT_EQ(source.Volume(), 0.4f);
+    }
+    sound.PlayStartBgm();
+    EXPECT_FLOAT_EQ(source.Volume(), 0.8f);
+}
+
+TEST_F(SoundTest, LosingFocusMutes)
+{
+    EventHub::I().NotifyApplicationFocus(false);
+    EXPECT_EQ(AudioListener::Volume(), 0);
+    EventHub::I().NotifyApplicationFocus(true);
+    EXPECT_EQ(AudioListener::Volume(), 1);
+}
+
+} // namespace
+
+} // namespace Velmora
