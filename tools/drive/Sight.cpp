@@ -44,6 +44,9 @@ bool Lands(SceneObject& node, Vector2 screenPoint)
     Selectable* control = hits.front()->GetInParents<Selectable>();
     if (hits.front()->IsChildOf(node))
         return !node.Get<Selectable>() || &control->Owner() == &node;
+    // What lies behind a clipped button is not that button.
+    if (node.GetInChildren<Selectable>())
+        return false;
     return node.IsChildOf(control ? control->Owner() : *hits.front());
 }
 
