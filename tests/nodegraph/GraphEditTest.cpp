@@ -6,6 +6,8 @@
 #include "nodegraph/effects/BuffEffectNode.h"
 #include "nodegraph/effects/SummonEffectNode.h"
 #include "progress/Player.h"
+#include "progress/saves/GameSaveData.h"
+#include "shell/EventHub.h"
 #include "support/game/GameTest.h"
 
 namespace Velmora {
@@ -25,6 +27,25 @@ protected:
         SkillNodeEx::ForeachNodeFromParent(
             head, [&](SkillNode& node) { nodes.emplace_back(node); }, withHead);
         return nodes;
+    }
+
+    static std::vector<float> ValuesOf(const SkillNode& node)
+    {
+        std::vector<float> values{static_cast<float>(node.MaxChildNodeCount), static_cast<float>(node.BackConnectType)};
+        for (const SkillNodeProperty& property : node.ListProperty())
+            values.push_back(property.value);
+        return values;
+    }
+
+    // Leaves the battle and continues from the run save, after `spoil` has had its way with it.
+    static void Reload(const std::function<void(GameSaveData&)>& spoil)
+    {
+        GameSaveData::RecordPlayer(Player::I());
+        spoil(*GameSaveData::GetData());
+        ASSERT_FALSE(GameSaveData::GetData()->FindDefect());
+        EventHub::I().NotifyManuallyStopBattle();
+        Player::SetPlayer(nullptr);
+        GameSaveData::RecoverToPlayer();
     }
 
     // Every organ is in exactly one place, and every link is known at both ends.
@@ -56,20 +77,57 @@ protected:
 
 TEST_F(GraphEdit, EveryRowIsRebuiltAlikeFromItsSeed)
 {
-    const auto valuesOf = [](const SkillNode& node) {
-        std::vector<float> values{static_cast<float>(node.MaxChildNodeCount), static_cast<float>(node.BackConnectType)};
-        for (const SkillNodeProperty& property : node.ListProperty())
-            values.push_back(property.value);
-        return values;
-    };
     Player::I().PlayerGameData.Difficulty = Difficulty::Five;
     DRandom generator(7);
     for (const auto& [id, row] : CsvManager::I().CsvSkillNodesDic) {
         const Ref<SkillNode> first = SkillNodeFactory::I().CreateNode(id, generator, 3);
         const Ref<SkillNode> again = SkillNodeFactory::I().CreateNode(id, first->RandomSeed, first->LevelCount);
-        EXPECT_EQ(valuesOf(*first), valuesOf(*again)) << id;
+        EXPECT_EQ(ValuesOf(*first), ValuesOf(*again)) << id;
         EXPECT_NE(first->UID, again->UID);
     }
+}
+
+TEST_F(GraphEdit, ASavedGraphComesBackWithTheSameValuesInTheSameSlots)
+{
+    const auto describe = [] {
+        std::vector<std::tuple<int32_t, int32_t, int32_t, std::vector<float>>> nodes;
+        for (SkillNode* head : {static_cast<SkillNode*>(&Brain()), Player::I().SkillNodeComponentInventory.at(0).Get()})
+            for (const Ref<SkillNode>& node : Below(*head, false))
+                nodes.emplace_back(node->ID, IndexOf(node->ParentNode()->ChildNodes, node), node->LastWaveDamageSum,
+                                   ValuesOf(*node));
+        return nodes;
+    };
+    SkillNode& spitter = Equip({"forked_spine", "spitter"});
+    SkillNode& spine = *spitter.ParentNode();
+    Chain(spitter, {"touch_nerve", "tar_belly"});
+    ASSERT_EQ(edits.ConnectFromInventory(Player::I(), spine, Grow("pup"), 2), ConnectCheck::Success);
+    Grow("claw");
+    spitter.LastWaveDamageSum = 77;
+
+    const auto before = describe();
+    Reload([](GameSaveData&) {});
+    EXPECT_EQ(describe(), before);
+    EXPECT_EQ(Player::I().SkillNodeInventory.size(), 1U);
+    ExpectSound();
+}
+
+TEST_F(GraphEdit, ASaveThatNoLongerFitsLosesOnlyTheUnknownOrgan)
+{
+    Equip({"forked_spine", "spitter", "touch_nerve", "claw", "raw_nerve", "jaw"});
+    const size_t owned = Player::I().AllSkillNodes.size();
+    Reload([](GameSaveData& run) {
+        const auto below = [](SkillNodeSaveData& node) -> SkillNodeSaveData& { return *node.Children->at(0); };
+        SkillNodeSaveData& spitter = below(below(*run.BrainDatas[0]));
+        SkillNodeSaveData& nerve = below(spitter);
+        below(nerve).ID = 987654;
+        spitter.Children = {nullptr, nullptr, nullptr, Ref(nerve)}; // no such slot
+    });
+    const Player& player = Player::I();
+    EXPECT_EQ(player.AllSkillNodes.size(), owned - 1);
+    EXPECT_EQ(Below(Brain(), false).size(), 2U);
+    EXPECT_EQ(player.SkillNodeInventory.at(0)->Row().desc, "touch_nerve");
+    EXPECT_EQ(player.SkillNodeComponentInventory.at(0)->Row().desc, "raw_nerve");
+    ExpectSound();
 }
 
 TEST_F(GraphEdit, RefusalsComeInTheirOrder)

@@ -59,7 +59,7 @@ ProgressTest::ProgressTest() : tables(StartOnce()), player(Make<Player>())
     AddRow(tables.CsvLevelDic, 1).next_level = 2;
     AddRow(tables.CsvLevelDic, 2);
     AddRow(tables.CsvDifficultyDic, 0);
-    AddRow(tables.CsvSkillNodesDic, 1);
+    AddRow(tables.CsvSkillNodesDic, 1).node_big_type = SkillBigNodeType::Brain;
     AddRow(tables.CsvWeightLevelRelatedDic, 1);
     for (int32_t type = 1; type <= 17; ++type) {
         CsvBattlePurchase& purchase = AddRow(tables.CsvBattlePurchaseDic, type);

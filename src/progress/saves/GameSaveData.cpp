@@ -2,6 +2,7 @@
 
 #include "data/CsvManager.h"
 #include "data/rows/LevelRows.h"
+#include "data/rows/NodeRows.h"
 #include "framework/records/IReadableBuffer.h"
 #include "framework/records/IWriteableBuffer.h"
 #include "shell/GameVersion.h"
@@ -70,21 +71,18 @@ std::optional<std::string> GameSaveData::FindDefect() const
             return fmt::format("purchase {} was made {} times", id, count);
     }
 
-    if (BrainDatas.empty())
-        return "the run has no brain";
-    std::optional<std::string> defect;
-    const auto checkNode = [&](const SkillNodeSaveData& node) {
-        if (!tables.GetCsvSkillNode(node.ID))
-            defect = fmt::format("there is no node {}", node.ID);
+    for (const Trees* trees : {&BrainDatas, &NodeInventoryDatas, &NodeComponentInventoryDatas})
+        if (ListContains(*trees, nullptr))
+            return "a node is missing";
+
+    // Recovery does without any other node that the tables have lost.
+    const auto isBrain = [&](const SkillNodeSaveData* head) {
+        const CsvSkillNode* row = tables.GetCsvSkillNode(head->ID);
+        return row && row->node_big_type == SkillBigNodeType::Brain;
     };
-    for (const Trees* trees : {&BrainDatas, &NodeInventoryDatas, &NodeComponentInventoryDatas}) {
-        for (const Ref<SkillNodeSaveData>& head : *trees) {
-            if (!head)
-                return "a node is missing";
-            head->Foreach(checkNode, true);
-        }
-    }
-    return defect;
+    if (std::ranges::none_of(BrainDatas, isBrain))
+        return "the run has no brain";
+    return std::nullopt;
 }
 
 void GameSaveData::Sync()

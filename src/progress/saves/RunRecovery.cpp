@@ -24,9 +24,14 @@ Player& CreatePlayer(int32_t characterID)
     return *p;
 }
 
+// None when the tables no longer have the node.
 Ref<SkillNode> RecoverSingleNode(Player& p, const SkillNodeSaveData& record)
 {
     const Ref<SkillNode> node = SkillNodeFactory::I().CreateNode(record.ID, record.Seed, record.LevelCount);
+    if (!node) {
+        Log::Warning("the saved node {} cannot be made and is left out", record.ToString());
+        return nullptr;
+    }
     node->LastWaveDamageSum = record.damage_sum;
     if (BrainNode* brain = node->As<BrainNode>())
         p.Brains.emplace_back(brain);
@@ -35,27 +40,26 @@ Ref<SkillNode> RecoverSingleNode(Player& p, const SkillNodeSaveData& record)
     return node;
 }
 
-// Makes all nodes of a tree before it connects any, and gives the head.
-Ref<SkillNode> RecoverFromHeadNodeData(Player& p, SkillNodeSaveData& head)
+// Makes all nodes of a tree before it connects any. Whatever is then left without a parent goes to the inventories:
+// the head of a stored tree, and after a change to the tables whatever hung from a link that no longer fits.
+void RecoverFromHeadNodeData(Player& p, SkillNodeSaveData& head)
 {
     OrderedMap<Ref<SkillNodeSaveData>, Ref<SkillNode>> nodes;
-    head.Foreach([&](SkillNodeSaveData& record) { nodes.Add(record, RecoverSingleNode(p, record)); }, true);
+    head.Foreach(
+        [&](SkillNodeSaveData& record) {
+            if (const Ref<SkillNode> node = RecoverSingleNode(p, record))
+                nodes.Add(record, node);
+        },
+        true);
 
-    for (const auto& [record, parent] : nodes) {
-        for (int32_t slot = 0; record->Children && slot < SizeOf(*record->Children); ++slot) {
-            const Ref<SkillNodeSaveData>& childRecord = (*record->Children)[slot];
-            if (!childRecord)
-                continue;
-            const Ref<SkillNode>& child = nodes.At(childRecord);
-            // After a change to the tables a link may no longer fit. The player keeps what hung from it.
-            if (SkillNodeManager::I().ConnectBySystem(*parent, *child, slot) != ConnectCheck::Success) {
-                bool alone = true;
-                childRecord->Foreach([&](SkillNodeSaveData&) { alone = false; }, false);
-                (alone ? p.SkillNodeInventory : p.SkillNodeComponentInventory).push_back(child);
-            }
-        }
-    }
-    return nodes.At(head);
+    for (const auto& [record, parent] : nodes)
+        for (int32_t slot = 0; record->Children && slot < SizeOf(*record->Children); ++slot)
+            if (const Ref<SkillNode>* child = nodes.Find((*record->Children)[slot]))
+                SkillNodeManager::I().ConnectBySystem(*parent, **child, slot);
+
+    for (const auto& [record, node] : nodes)
+        if (!node->ParentNode() && !node->Is<BrainNode>())
+            (node->CurChildCount() == 0 ? p.SkillNodeInventory : p.SkillNodeComponentInventory).push_back(node);
 }
 
 } // namespace
@@ -98,12 +102,9 @@ Player& GameSaveData::Recover() const
     p.SetTalent();
     p.SetDailySkill();
 
-    for (const Ref<SkillNodeSaveData>& brain : BrainDatas)
-        RecoverFromHeadNodeData(p, *brain);
-    for (const Ref<SkillNodeSaveData>& node : NodeInventoryDatas)
-        p.SkillNodeInventory.push_back(RecoverFromHeadNodeData(p, *node));
-    for (const Ref<SkillNodeSaveData>& head : NodeComponentInventoryDatas)
-        p.SkillNodeComponentInventory.push_back(RecoverFromHeadNodeData(p, *head));
+    for (const Trees* trees : {&BrainDatas, &NodeInventoryDatas, &NodeComponentInventoryDatas})
+        for (const Ref<SkillNodeSaveData>& head : *trees)
+            RecoverFromHeadNodeData(p, *head);
     p.NewComponentTip = NewComponentTip;
     return p;
 }

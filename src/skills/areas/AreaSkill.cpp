@@ -80,7 +80,7 @@ void AreaSkill::AreaEffectHitActors(AreaSkill& skill, const std::vector<Ref<Acto
         return;
     if (BuffID > 0)
         for (Actor* target : SnapshotOf(targets))
-            if (TakesAreaBuffs(*target))
+            if (TakesAreaBuffs(*target) && !BattleEnd()) // a trauma can kill the last boss
                 SkillNodeEx::CreateAndAddActorBuff(*this, BuffID, *target);
     if (Damage > 0 && CreateBuff && CreateBuff->Is<BlazeBuff>())
         for (Actor* target : SnapshotOf(targets))

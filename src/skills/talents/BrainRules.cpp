@@ -28,6 +28,8 @@ public:
         CharacterSkill::OnAttach();
         Listen(EventHub::I().OnConnectToBrain, &ControlBrainEffect::OnConnectToBrain);
         Listen(EventHub::I().OnDisconnectFromBrain, &ControlBrainEffect::OnDisconnectFromBrain);
+        // A continued run gets its brains and its loose organs back without events.
+        CheckAllBrainsOn(EventHub::I().OnStartGame);
         CheckAllBrains();
     }
 
