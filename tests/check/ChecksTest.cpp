@@ -1,0 +1,82 @@
+#include "check/Checks.h"
+
+#include "app/Boot.h"
+#include "base/Files.h"
+#include "data/csv/CsvLines.h"
+#include "support/TempFolder.h"
+
+#include <filesystem>
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+namespace Velmora::Check {
+namespace {
+
+struct Damage {
+    std::string file;
+    std::string key;
+    std::string column;
+    std::string cell;
+    std::string fault;
+};
+
+// Returns the number of the line.
+size_t Inflict(const std::string& folder, const Damage& damage)
+{
+    const std::string path = folder + "/" + damage.file;
+    std::string bytes = ReadTextFile(path);
+    const std::vector<CsvLine> lines = ReadCsvLines(bytes);
+    for (CsvLine line : lines) {
+        if (line.fields.front() != damage.key)
+            continue;
+        line.fields.resize(lines.front().fields.size());
+        line.fields.at(IndexOf(lines.front().fields, damage.column)) = damage.cell;
+        for (std::string& field : line.fields)
+            if (field.find(',') != field.npos)
+                field = '"' + field + '"';
+        bytes.replace(line.text.data() - bytes.data(), line.text.size(), fmt::to_string(fmt::join(line.fields, ",")));
+        WriteFileAtomic(path, bytes);
+        return line.number;
+    }
+    Fail("{} has no row {}", damage.file, damage.key);
+}
+
+TEST(Checks, NameTheFileRowAndColumnOfEachFault)
+{
+    const Damage damages[] = {
+        {"tables/Character.csv", "1", "purchase", "1&999", "has no row '999'"},
+        {"tables/Character.csv", "3", "unlock_by", "2", "whose rewards unlock this row"},
+        {"tables/Actor.csv", "2001", "funcs", "Nonsense", "there is no class Nonsense"},
+        {"tables/Actor.csv", "2002", "prefab", "nobody", "there is no asset"},
+        {"tables/Level.csv", "101", "formations", "nowhere&0&1000&500", "is no formation"},
+        {"tables/SkillNode.csv", "21", "damage_efficiency", "0~90", "must be above 0"},
+        {"tables/BackInterface.csv", "6", "back", "2&4", "does nothing under"},
+        {"text/ge/CharacterSkill.csv", "1", "desc", "Schaden +[wert]%", "placeholders differ"},
+        {"text/es/Character.csv", "1", "desc", "<term>Nada</term>", "the glossary has no term Nada"},
+        {"text/jp/Character.csv", "1", "name", "\U000F0000", "no font has U+F0000"},
+    };
+    const Testing::TempFolder folder;
+    for (const std::string part : {"/tables", "/text"})
+        std::filesystem::copy(VELMORA_CONTENT_DIR + part, folder.Path() + part,
+                              std::filesystem::copy_options::recursive);
+    std::vector<size_t> lines;
+    for (const Damage& damage : damages)
+        lines.push_back(Inflict(folder.Path(), damage));
+    Inflict(folder.Path(), {"text/ru/Character.csv", "2", "desc", "", ""});
+    Inflict(folder.Path(), {"tables/WeightOrgan.csv", "18", "weight", "0", ""});
+
+    OpenContent();
+    const std::vector<std::string> faults = CheckEverything(folder.Path());
+
+    using testing::AllOf, testing::Contains, testing::HasSubstr, testing::StartsWith;
+    for (size_t i = 0; const Damage& damage : damages) {
+        const std::string place =
+            fmt::format("{}:{}: row {}, column {}:", damage.file, lines[i++], damage.key, damage.column);
+        EXPECT_THAT(faults, Contains(AllOf(StartsWith(place), HasSubstr(damage.fault))));
+    }
+    EXPECT_THAT(faults, Contains(HasSubstr("ru/Character.csv")));
+    EXPECT_THAT(faults, Contains(HasSubstr("no row that play reaches has Supplies in column link_type")));
+}
+
+} // namespace
+} // namespace Velmora::Check
