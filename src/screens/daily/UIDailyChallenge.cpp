@@ -3,6 +3,7 @@
 #include "data/CsvManager.h"
 #include "data/rows/CharacterRows.h"
 #include "data/text/Localize.h"
+#include "data/text/TermExtract.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
@@ -93,8 +94,9 @@ void UIDailyChallenge::ShowTextContent()
         return;
     const CsvManager& tables = CsvManager::I();
     CharacterText->SetText(tables.GetCsvCharacters().At(m_Content->CharacterID).name());
-    ChallengeBuffText->SetText(tables.GetCsvCharacterSkillDic().At(m_Content->Buff).desc());
-    ChallengeDebuffText->SetText(tables.GetCsvCharacterSkillDic().At(m_Content->Debuff).desc());
+    ChallengeBuffText->SetText(TermExtract::ExtractTerm(tables.GetCsvCharacterSkillDic().At(m_Content->Buff).desc()));
+    ChallengeDebuffText->SetText(
+        TermExtract::ExtractTerm(tables.GetCsvCharacterSkillDic().At(m_Content->Debuff).desc()));
 }
 
 void UIDailyChallenge::OnFrame()

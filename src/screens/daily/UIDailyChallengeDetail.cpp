@@ -4,6 +4,7 @@
 #include "data/rows/ActorRows.h"
 #include "data/rows/CharacterRows.h"
 #include "data/rows/LevelRows.h"
+#include "data/text/TermExtract.h"
 #include "engine/ui/Text.h"
 #include "screens/common/UnitList.h"
 #include "screens/newrun/CharacterHpShell.h"
@@ -62,7 +63,7 @@ void UIDailyChallengeDetail::ShowCharecterTextContent(const CsvCharacter& charac
     CharacterDescText->SetText(character.desc());
     std::string talents;
     for (const int32_t id : character.TalentSkills())
-        talents += tables.GetCsvCharacterSkillDic().At(id).desc() + "\n";
+        talents += TermExtract::ExtractTerm(tables.GetCsvCharacterSkillDic().At(id).desc()) + "\n";
     CharacterFeatureText->SetText(talents);
     DifficultyFeatureText->SetText(tables.GetCsvDifficultys().At(static_cast<int32_t>(Difficulty::Daily)).desc());
 }
