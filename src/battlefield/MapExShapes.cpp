@@ -52,15 +52,25 @@ std::pair<Vector2, int32_t> MapEx::GetCircleMaxNum(const std::vector<Vector2>& p
 
     const double rim = r + RimTolerance;
     const double span = 2 * double{r} + CenterTolerance;
+    const auto xOf = [&](size_t index) { return double{ps[index].x}; };
+    std::vector<size_t> byX;
+    for (size_t i = 0; i < ps.size(); ++i)
+        if (!std::isnan(ps[i].x))
+            byX.push_back(i);
+    std::ranges::sort(byX, {}, xOf);
+
     Vector2 best = ps.front();
     int32_t bestCount = 0;
     std::vector<size_t> near; // all that a circle through point i can cover
     std::array<Vector2, 2> centers;
     for (size_t i = 0; i < ps.size(); ++i) {
         near.clear();
-        for (size_t j = 0; j < ps.size(); ++j)
-            if (SqrDistance(ps[i], ps[j]) <= span * span)
-                near.push_back(j);
+        const auto first = std::ranges::lower_bound(byX, ps[i].x - span, {}, xOf);
+        for (auto j = first; j != byX.end() && xOf(*j) <= ps[i].x + span; ++j)
+            if (SqrDistance(ps[i], ps[*j]) <= span * span)
+                near.push_back(*j);
+        // Back into the order of the points, which decides between circles that cover as many.
+        std::ranges::sort(near);
 
         for (const size_t j : near) {
             if (j <= i || SizeOf(near) <= bestCount)

@@ -1,33 +1,29 @@
 // The real game, from the lift to the hand-over, on the shipped arenas and tables.
 
-#include "actors/ActorFactory.h"
 #include "actors/ActorManager.h"
 #include "actors/view/ActorObj.h"
-#include "app/Boot.h"
-#include "base/Entropy.h"
 #include "battlefield/Camera2D.h"
 #include "battlefield/DeathRingObj.h"
 #include "battlefield/LevelManager.h"
 #include "battlefield/MapEx.h"
 #include "battlefield/MapScene.h"
 #include "battlefield/MapSceneManager.h"
+#include "battlefield/bullets/BulletObj.h"
+#include "battlefield/effects/AreaEffect.h"
+#include "battlefield/effects/BeamObj.h"
 #include "data/rows/ActorRows.h"
 #include "data/rows/LevelRows.h"
-#include "engine/Loop.h"
-#include "engine/animation/Animator.h"
-#include "engine/app/Preferences.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Light2D.h"
 #include "engine/scene/Scene.h"
 #include "progress/Player.h"
 #include "progress/saves/GameData.h"
 #include "screens/lobby/UILobby.h"
-#include "screens/newrun/UISelectDifficulty.h"
 #include "shell/EventHub.h"
 #include "shell/GameDriver.h"
 #include "shell/input/PlayerController.h"
-#include "shell/startup/GameEntry.h"
 #include "support/ExpectedErrors.h"
-#include "support/TempFolder.h"
+#include "support/game/GameTest.h"
 #include "ui/UIManager.h"
 
 #include <gtest/gtest.h>
@@ -38,54 +34,24 @@ namespace {
 constexpr int32_t Burr = 2001;
 constexpr int32_t Dummy = 20025;
 
-class BattleFlow : public ::testing::Test {
+class BattleFlow : public GameTest {
 protected:
-    void SetUp() override
+    BattleFlow() { StartUnhurt(); }
+
+    void StartUnhurt()
     {
-        Entropy::Seed(1);
-        Boot(m_folder.Path(), DefaultAssetFolder());
-        Loop::RunFrame(Frame);
-        // Straight into a run: no login, and no tutorial to hold the clock.
-        Scene::I().FindBehaviour<GameEntry>()->StopAllRoutines();
-        UIManager::I().HideAllUIContent();
-        for (int id = 0; id < 20; ++id)
-            Preferences::I().SetInt(fmt::format("tutorial{}", id), 1);
         StartRun();
-    }
-
-    static void StartRun()
-    {
-        UISelectDifficulty::CreateNewGame(1, Difficulty::Zero, false, false, false, std::nullopt);
         Player::I().GodMode = true;
-        ASSERT_TRUE(RunUntil([] { return LevelManager::I().Elapsed > 0; }));
     }
 
-    static bool RunUntil(const std::function<bool()>& done, float seconds = 8)
-    {
-        for (float time = 0; time < seconds && !done(); time += Frame)
-            Loop::RunFrame(Frame);
-        return done();
-    }
-
-    static void Run(float seconds)
-    {
-        RunUntil([] { return false; }, seconds);
-    }
+    bool RunUntil(const std::function<bool()>& done, float seconds = 8) { return GameTest::RunUntil(done, seconds); }
 
     static MapScene& Room() { return *MapSceneManager::CurMapScene; }
 
-    static void Win()
+    void Win()
     {
         LevelManager::I().Elapsed = static_cast<float>(LevelManager::I().CurLevel->duration);
         ASSERT_TRUE(RunUntil([] { return !MapSceneManager::CurMapScene; }, 20));
-    }
-
-    static Ref<Actor> AddBorn(int32_t id, Vector2 offset)
-    {
-        const Vector2 place = Player::I().Position() + offset;
-        const Ref<Actor> actor = ActorFactory::I().CreateActorAndAdd(id, place.x, place.y);
-        EXPECT_TRUE(RunUntil([&] { return actor->Map() != nullptr; }));
-        return actor;
     }
 
     static std::vector<Ref<Actor>> ActorsOf(int32_t id)
@@ -95,6 +61,21 @@ protected:
         return actors;
     }
 
+    template <class Item>
+    static int Live()
+    {
+        return ObjectPool<Item>::I().countActive();
+    }
+
+    static std::vector<Vector2> PlacesOfPooledObjects()
+    {
+        std::vector<Vector2> places;
+        for (const Ref<SceneObject>& object : MapScene::NotDestoryTran()->Children())
+            if (object->IsActive())
+                places.push_back(object->Position());
+        return places;
+    }
+
     static int ActivePooledObjects()
     {
         const auto& objects = MapScene::NotDestoryTran()->Children();
@@ -102,11 +83,6 @@ protected:
             return object->IsActive() && object->ChildCount() + object->Behaviours().size() > 0;
         }));
     }
-
-    static constexpr float Frame = 1.0f / 30;
-
-private:
-    Testing::TempFolder m_folder;
 };
 
 TEST_F(BattleFlow, AWonLevelRestoresThePlayerAndTheNextReopensTheRoom)
@@ -159,7 +135,7 @@ TEST_F(BattleFlow, InACornerWallsBlockAndEnemiesArriveInsideAndWalkIn)
 
 TEST_F(BattleFlow, QueriesFindWhatTheShapeTouchesAndAimWithoutAnAttacker)
 {
-    const Ref<Actor> enemy = AddBorn(Burr, {-5, 3});
+    const Ref<Actor> enemy = SpawnTarget({-5, 3});
     MapRoomData& room = *Room().MapRoomData;
     const Vector2 from = enemy->Position() + Vector2{3, 0};
     const auto only = [&](Actor& actor) { return &actor == enemy; };
@@ -193,7 +169,51 @@ TEST_F(BattleFlow, TheRingClosesPushesAndGoesWithAnAbandonedRun)
     EXPECT_FALSE(MapSceneManager::CurMapScene);
     EXPECT_EQ(ActivePooledObjects(), 0);
     Player::SetPlayer(nullptr);
-    StartRun();
+    StartUnhurt();
+}
+
+TEST_F(BattleFlow, APauseHoldsEveryAttackAndAnAbandonedRunLeavesNone)
+{
+    const struct {
+        std::initializer_list<std::string_view> chain;
+        int (*live)();
+    } builds[] = {{{"steady_spine", "halo_tentacle", "deep_lung", "acid_sac"}, Live<AreaEffect>},
+                  {{"steady_spine", "silk_gland"}, Live<BeamObj>}};
+    for (const auto& [chain, live] : builds) {
+        Spawn(Burr, {9, 0}, 1'000'000);
+        SpawnTarget({3, 0});
+        Equip(chain);
+        ASSERT_TRUE(RunUntil([&] { return live() > 0; }));
+        Run(0.1f);
+
+        GameDriver::I().SetTimeFreeze(true);
+        Run(0.1f);
+        const std::vector<Vector2> places = PlacesOfPooledObjects();
+        Run(1.5f);
+        EXPECT_EQ(PlacesOfPooledObjects(), places);
+        EXPECT_GT(live(), 0);
+
+        UIManager::I().HideAllUIContent();
+        EventHub::I().NotifyManuallyStopBattle();
+        Run(0.1f);
+        EXPECT_EQ(ActivePooledObjects(), 0);
+        Player::SetPlayer(nullptr);
+        StartUnhurt();
+        EXPECT_EQ(Live<BulletObj>() + Live<AreaEffect>() + Live<BeamObj>(), 0);
+    }
+}
+
+TEST_F(BattleFlow, TheCameraFollowsThePlayerAndANarrowWindowGetsBars)
+{
+    PlayerController::I().OnJoyStickInput(Vector2::Right);
+    Run(0.5f);
+    EXPECT_GT(Player::I().x, 102);
+    EXPECT_EQ(Camera2D::I().Owner().Position(), Room().PlayerObj->Position());
+
+    Session().Resize({720, 540});
+    Run(0.1f);
+    EXPECT_NEAR(Camera2D::I().Camera().viewport.y, 0.125f, 1e-4f);
+    EXPECT_NEAR(Camera2D::I().Camera().viewport.height, 0.75f, 1e-4f);
 }
 
 TEST_F(BattleFlow, OnlyTheLastBossEndsABossLevel)
@@ -228,7 +248,7 @@ TEST_F(BattleFlow, DeathDarkensTheRoomAndClosesItWithoutTheLift)
 
     UIManager::I().HideAllUIContent();
     Player::SetPlayer(nullptr);
-    StartRun();
+    StartUnhurt();
     EXPECT_GT(light.intensity, 0.5f);
 }
 
@@ -237,7 +257,7 @@ TEST_F(BattleFlow, AViewThatNeverReturnsIsTakenBack)
     const Ref<ActorObj> stuck = GroupObjectPool<ActorObj>::I().Get("burr");
     MapSceneManager::I().RemoveActorCache.Add(stuck);
     const Testing::ExpectedErrors expected("did not finish its removal");
-    Win();
+    EXPECT_ANY_THROW(Win()); // a session stops at a logged error
     EXPECT_FALSE(stuck->active);
 }
 
@@ -266,6 +286,15 @@ TEST_F(BattleFlow, DummiesFollowTheirSettingsAndLeavingOpensTheLobby)
     EventHub::I().NotifyBattleEndWithOutLevel();
     ASSERT_TRUE(RunUntil([] { return !MapSceneManager::CurMapScene; }));
     EXPECT_TRUE(UIManager::I().TopUI()->Is<UILobby>());
+
+    // The reopened room can be left too, this time by dying in it.
+    UIManager::I().HideAllUIContent();
+    MapSceneManager::I().EnterTrainScene(Player::I());
+    ASSERT_TRUE(RunUntil([] { return !Room().BattleEnd; }));
+    ActorManager::I().ActorDie(Player::I());
+    ASSERT_TRUE(RunUntil([] { return !MapSceneManager::CurMapScene; }));
+    EXPECT_TRUE(UIManager::I().TopUI()->Is<UILobby>());
+    EXPECT_FALSE(Player::I().IsDead());
 }
 
 } // namespace

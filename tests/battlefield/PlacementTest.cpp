@@ -61,6 +61,11 @@ TEST(MapEx, TheBestCircleCoversTheCrowdEvenWithTwinsInIt)
     EXPECT_EQ(MapEx::GetCircleMaxNum({{1, 1}, {8, 8}}, 1).first, (Vector2{1, 1}));
 }
 
+TEST(MapEx, OfTwoEqualCrowdsTheBestCircleTakesTheFirstListed)
+{
+    EXPECT_EQ(MapEx::GetCircleMaxNum({{9, 0}, {0, 0}, {2, 0}, {7, 0}}, 1).first, (Vector2{8, 0}));
+}
+
 TEST(MapEx, LinesAndSegmentsCross)
 {
     EXPECT_EQ(MapEx::GetIntersection({2, 0}, {2, 1}, {0, 0}, {1, 1}), std::pair(true, Vector2{2, 2}));

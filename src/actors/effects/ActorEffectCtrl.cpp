@@ -28,6 +28,15 @@ PoolItem<ActorEffectCtrl> ActorEffectCtrlPool::CreateNewOne()
     return Require(AssetManager::LoadActorEffectCtrl(true, MapScene::NotDestoryTran())).Get<ActorEffectCtrl>();
 }
 
+void ActorEffectCtrl::OnCreate()
+{
+    // Units end by themselves then. Those still to come would wait out the lobby and appear in the next battle.
+    EventHub::I().OnClearBattleEffect.Add(this, [this] {
+        if (!FreezeCor.empty())
+            Finsh(true);
+    });
+}
+
 void ActorEffectCtrl::OnGet()
 {
     active = true;
@@ -93,7 +102,7 @@ void ActorEffectCtrl::InitActorEffectWithOutBuffSkill(const std::string& name, R
 {
     Follow(anchor);
     csv = CsvManager::I().GetActorEffect(name);
-    if (!csv)
+    if (!csv || !MapSceneManager::CurMapScene)
         return End();
     ActorEffectRect = rect;
     if (!Scatter([this, ignoreFreeze](Vector2 point) { CreateNamedUnit(point, ignoreFreeze); }))

@@ -45,6 +45,7 @@ public:
     // How many units appear one by one on an actor of that size; 0 stands for a single one, at once.
     static int ScatterCount(Rect rect, int32_t countPerUnit);
 
+    void OnCreate() override;
     void OnGet() override;
     void OnRelease() override;
     void OnAfterFrame() override;

@@ -125,6 +125,7 @@ void ActorObj::OnRelease()
     onMoveEnd = nullptr;
     movePaths.clear();
     SetCollider2DSizeScale(0);
+    EnableCollider(true);
     BuffEffectDics.Clear();
     if (Actor) {
         Actor->CurMoveSpeed = 0;

@@ -74,6 +74,8 @@ void ActorObj::ActorDie(const std::string& reason)
 {
     if (Actor->IsChillState)
         OnActorFreeze(false);
+    // A corpse must not hurt the player, stand in the way or swallow bullets.
+    EnableCollider(false);
 
     const std::string& state = reason == "skill" ? AnimationStateName::Skill : AnimationStateName::Die;
     if (!PlayerStateAnimation(state, {.IgnoreFreeze = true})) {

@@ -5,6 +5,7 @@
 #include "data/assets/AssetManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/Layers.h"
+#include "shell/GameDriver.h"
 #include "skills/areas/AreaSkill.h"
 
 namespace Velmora {
@@ -26,6 +27,8 @@ void AreaUnitEffect::OnGet()
 {
     AttackEffect::OnGet();
     Animator->Update(0);
+    // Births are timed in real seconds, so one can fall into a pause.
+    OnGameFreeze(GameDriver::I().TimeFreeze());
 }
 
 void AreaUnitEffect::OnRelease()

@@ -38,8 +38,6 @@ protected:
 
     void SetSortingOrder(int order);
     void SetSortingLayer(std::string_view layerName);
-
-private:
     void OnGameFreeze(bool freeze);
 };
 

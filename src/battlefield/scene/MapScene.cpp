@@ -3,6 +3,7 @@
 #include "actors/ActorFactory.h"
 #include "actors/ActorManager.h"
 #include "actors/view/ActorObj.h"
+#include "actors/view/OrganObj.h"
 #include "battlefield/AINavMeshMgr.h"
 #include "battlefield/Camera2D.h"
 #include "battlefield/DeathRingObj.h"
@@ -17,6 +18,7 @@
 #include "data/assets/AssetManager.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light2D.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scene.h"
 #include "shell/EventHub.h"
 #include "shell/GameDriver.h"
@@ -29,6 +31,9 @@ namespace {
 
 // World units that a new death ring keeps from the walls.
 constexpr float RingClearance = 0.2f;
+
+// The sorting layer that stays lit when the room goes dark.
+constexpr std::string_view SpotlightLayer = "actor_single";
 
 } // namespace
 
@@ -196,7 +201,9 @@ void MapScene::PlayerDieLight(ActorObj& actorobj, float time)
 {
     // A view that is back in its pool already would take the layer along to its next use.
     if (actorobj.active)
-        actorobj.SetSortLayer("actor_single");
+        actorobj.SetSortLayer(SpotlightLayer);
+    for (const Ref<OrganObj>& organ : actorobj.Organs.OrganObjs)
+        Require(organ->Owner().GetInChildren<SpriteRenderer>(true)).SetSortingLayer(SpotlightLayer);
     GlobalLight::I().Fade(time);
     for (const Ref<LightBase>& light : EnvironmentLights)
         light->Fade(time);

@@ -151,6 +151,39 @@ TEST_F(Bullets, AWallEndsOrTurnsThemAsTheirRowSays)
     }
 }
 
+TEST_F(Bullets, AUnitTurnsOrSplitsThemAsTheirRowSays)
+{
+    Target(4, 0);
+    Gun("rubber_tentacle");
+    Fire();
+    Play(0.6f);
+    EXPECT_NEAR(fired.back()->m_dir.x, -1, 0.01f);
+    hub.NotifyOnClearBattleEffect();
+
+    fired.clear();
+    Gun("glass_tentacle");
+    Fire();
+    Play(0.6f);
+    ASSERT_EQ(fired.size(), 2U);
+    EXPECT_TRUE(fired[0]->actived);
+}
+
+TEST_F(Bullets, ARandomGuideFindsAnEnemyAndALeechEndsAtThePlayer)
+{
+    Actor& enemy = Target(-6, 5);
+    Gun("spore_tentacle");
+    Fire();
+    Play(1.5f);
+    EXPECT_THAT(hits, ElementsAre(&enemy));
+
+    // Started at another actor, as from a trigger below a hit.
+    Gun("homing_leech").Effect(player, {Target(15, 0)});
+    Play(0.1f);
+    EXPECT_EQ(Live<BulletObj>(), 1);
+    Play(2.4f);
+    EXPECT_EQ(Live<BulletObj>(), 0);
+}
+
 TEST_F(Bullets, FragmentsFlyOnAndCannotMultiplyBeyondTheCap)
 {
     Target(3, 0);

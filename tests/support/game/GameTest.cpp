@@ -13,6 +13,7 @@
 #include "screens/newrun/UISelectDifficulty.h"
 #include "shell/EventHub.h"
 #include "shell/GameDriver.h"
+#include "ui/UIManager.h"
 
 namespace Velmora {
 namespace {
@@ -37,6 +38,7 @@ GameTest::GameTest() : m_game({})
 
 void GameTest::StartRun(int32_t character, Difficulty difficulty)
 {
+    UIManager::I().HideAllUIContent();
     UISelectDifficulty::CreateNewGame(character, difficulty, false, false, false, std::nullopt);
     if (!RunUntil([] { return LevelManager::I().Elapsed > 0 && !GameDriver::I().TimeFreeze(); }, 15))
         Fail("the battle did not start");
