@@ -1,6 +1,8 @@
 #include "drive/game/bot/Draft.h"
 
+#include "data/CsvManager.h"
 #include "data/rows/NodeRows.h"
+#include "data/rows/ProjectileRows.h"
 #include "nodegraph/BrainNode.h"
 #include "nodegraph/SkillNodeEx.h"
 #include "nodegraph/effects/BeamEffectNode.h"
@@ -121,6 +123,14 @@ float WorthOfTriggers(const Draft& holder, const Activity& activity, int depth)
     return worth;
 }
 
+bool Circles(const SkillNode& tentacle)
+{
+    const CsvManager& tables = CsvManager::I();
+    const CsvEmitter& emitter = Require(tables.GetCsvEmitter(tentacle.Row().emitter_id));
+    const BulletMoveType move = Require(tables.GetCsvProjectile(emitter.projectile_default)).move;
+    return move == BulletMoveType::Spiral || move == BulletMoveType::CircleFollowOwner;
+}
+
 void CollectOrgans(const Draft& draft, std::vector<SkillNode*>& organs)
 {
     for (const Draft& slot : draft.slots) {
@@ -143,9 +153,16 @@ Draft Draft::Of(SkillNode& node)
 float Draft::ReachOf(const Player& player)
 {
     float reach = 6;
-    for (const Ref<SkillNode>& organ : player.AllSkillNodes)
-        if (organ->DeepFormBrain == 2 && organ->Is<MeleeEffectNode>())
+    for (const Ref<SkillNode>& organ : player.AllSkillNodes) {
+        if (organ->DeepFormBrain != 2)
+            continue;
+        if (organ->Is<MeleeEffectNode>())
             reach = std::min(reach, organ->Range(&player) * 0.8f);
+        if (const auto* horn = organ->As<RayEffectNode>())
+            reach = std::min(reach, horn->EffectRange * 0.7f);
+        if (organ->Is<ProjectileNode>() && Circles(*organ))
+            reach = std::min(reach, 2.0f);
+    }
     return reach;
 }
 

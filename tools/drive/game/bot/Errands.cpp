@@ -91,14 +91,15 @@ private:
     {
         if (m_screen.CurInventoryType != UISkillWorkshop::InventoryType::Single)
             m_hand.Tap("UISkillWorkshop/InventoryUnitBtn");
-        const size_t pages = Player::I().SkillNodeInventory.size() / UISkillWorkshop::nodesPerPage + 1;
-        for (size_t turns = 0; turns < 2 * pages; ++turns) {
-            for (const Ref<SkillNodeIcon>& icon : m_screen.mobileNodeIcons)
-                if (icon->SkillNode == &organ)
-                    return icon->Owner();
-            m_hand.Tap(turns < pages ? "UISkillWorkshop/PageRightBtn" : "UISkillWorkshop/PageLeftBtn");
-        }
-        Fail("{} is on no page of the bag", organ.ToString());
+        const std::vector<Ref<SkillNode>>& bag = Player::I().SkillNodeInventory;
+        const auto place = std::find(bag.begin(), bag.end(), &organ) - bag.begin();
+        const int page = static_cast<int>(place / UISkillWorkshop::nodesPerPage);
+        for (int turns = page - m_screen.NodePageIndex(); turns != 0; turns += turns > 0 ? -1 : 1)
+            m_hand.Tap(turns > 0 ? "UISkillWorkshop/PageRightBtn" : "UISkillWorkshop/PageLeftBtn");
+        for (const Ref<SkillNodeIcon>& icon : m_screen.mobileNodeIcons)
+            if (icon->SkillNode == &organ)
+                return icon->Owner();
+        Fail("{} is not on its page of the bag", organ.ToString());
     }
 
     void Recycle(SceneObject& icon)

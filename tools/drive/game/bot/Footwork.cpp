@@ -8,7 +8,6 @@
 #include "data/rows/ActorRows.h"
 #include "drive/game/bot/Draft.h"
 #include "engine/physics/Collider.h"
-#include "engine/scene/Scene.h"
 #include "progress/Player.h"
 
 #include <numbers>
@@ -21,11 +20,11 @@ namespace {
 
 constexpr int HeadingCount = 16;
 // How far ahead a heading is followed, in seconds. The nearer future counts for more.
-constexpr std::array Horizons{0.15f, 0.35f, 0.6f};
+constexpr std::array Horizons{0.12f, 0.25f, 0.4f, 0.6f};
 constexpr Vector2 SightSize{32, 19};
 // The room in world units that the bot likes to have round it.
 constexpr float ElbowRoom = 1.3f;
-constexpr float ContactCost = 30;
+constexpr float ContactCost = 80;
 
 struct Body {
     Vector2 position;
@@ -52,6 +51,14 @@ Body BodyOf(const ActorObj& view)
     return {view.ActorCenter(), view.Collider ? view.Collider->Bounds().width / 2 : 0, view.MoveSpeed()};
 }
 
+const DeathRingObj* FindRing(const MapScene& room)
+{
+    for (const Ref<SceneObject>& effect : room.EffectTrans->Children())
+        if (const auto* ring = effect->IsActive() ? effect->Get<DeathRingObj>() : nullptr)
+            return ring;
+    return nullptr;
+}
+
 Surroundings Look(const MapScene& room)
 {
     const Player& player = Player::I();
@@ -59,7 +66,7 @@ Surroundings Look(const MapScene& room)
     seen.self = BodyOf(*room.PlayerObj);
     seen.reach = Draft::ReachOf(player);
     seen.floor = room.MapRoomData->RectOutWall;
-    if (const auto* ring = Scene::I().FindBehaviour<DeathRingObj>()) {
+    if (const auto* ring = FindRing(room)) {
         const Vector2 inside{ring->horizontalGap() - 1, ring->verticalGap() - 1};
         seen.floor = seen.floor.Intersection(Rect::FromCenter(ring->Owner().Position(), inside));
     }
@@ -72,7 +79,7 @@ Surroundings Look(const MapScene& room)
             return;
         if (actor.Type() == ActorType::Item) {
             const bool isCell = actor.Csv->prefab.starts_with("cell");
-            seen.drops.push_back({view.Position(), isCell ? 1.0f : 4.0f});
+            seen.drops.push_back({view.Position(), isCell ? 1.0f : 3.0f});
         } else if (actor.Team == Team::Enemy) {
             const Body& enemy = seen.enemies.emplace_back(BodyOf(view));
             const float distance = ActorExt::IsBoss(actor) ? 0 : Distance(enemy.position, seen.self.position);
@@ -126,7 +133,7 @@ float Appeal(const Surroundings& seen, Vector2 place)
 float Merit(const Surroundings& seen, Vector2 heading)
 {
     const auto placeAfter = [&](float seconds) { return seen.self.position + heading * (seen.self.speed * seconds); };
-    float merit = Appeal(seen, placeAfter(Horizons[0])) + Appeal(seen, placeAfter(Horizons[1]));
+    float merit = Appeal(seen, placeAfter(Horizons[0])) + Appeal(seen, placeAfter(Horizons[2]));
     for (const float seconds : Horizons)
         merit -= Danger(seen, placeAfter(seconds), seconds) * Horizons[0] / seconds;
     return merit;
