@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Object.h"
+#include "engine/Prefetch.h"
 
 #include <algorithm>
 #include <vector>
@@ -33,6 +34,8 @@ public:
     void Walk(Call call)
     {
         for (size_t index = 0; index < m_entries.size();) {
+            if (const size_t later = index + Engine::PrefetchDistance; later < m_entries.size())
+                Engine::PrefetchBytes(m_entries[later].life.Get(), TypicalSize);
             if (m_entries[index].life.IsCut())
                 m_entries.erase(m_entries.begin() + static_cast<std::ptrdiff_t>(index));
             else
@@ -41,6 +44,8 @@ public:
     }
 
 private:
+    static constexpr size_t TypicalSize = 448; // bytes of a bullet or a view
+
     struct Entry {
         Callback* callback;
         Base::Lifeline life;

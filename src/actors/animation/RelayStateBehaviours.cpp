@@ -5,21 +5,28 @@
 
 namespace Velmora {
 
+AnimatorStateBehaviour* GainCellAniSM::RelayOf(Animator& animator)
+{
+    if (!m_relay)
+        m_relay = animator.Owner().Get<AnimatorStateBehaviour>();
+    return m_relay;
+}
+
 void GainCellAniSM::OnStateExit(Animator& animator, const AnimatorStateInfo& state, int layer)
 {
-    if (auto* relay = animator.Owner().Get<AnimatorStateBehaviour>())
+    if (auto* relay = RelayOf(animator))
         relay->StateExit(state, layer);
 }
 
 void GeneralAnimatorStateMachineBehaviour::OnStateEnter(Animator& animator, const AnimatorStateInfo& state, int layer)
 {
-    if (auto* relay = animator.Owner().Get<AnimatorStateBehaviour>())
+    if (auto* relay = RelayOf(animator))
         relay->StateEnter(state, layer);
 }
 
 void GeneralAnimatorStateMachineBehaviour::OnStateUpdate(Animator& animator, const AnimatorStateInfo& state, int layer)
 {
-    if (auto* relay = animator.Owner().Get<AnimatorStateBehaviour>())
+    if (auto* relay = RelayOf(animator))
         relay->StateUpdate(state, layer);
 }
 

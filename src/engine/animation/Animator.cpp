@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "base/ScopeExit.h"
+#include "engine/Prefetch.h"
 #include "engine/animation/AnimationEventListener.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/SceneObject.h"
@@ -129,7 +130,18 @@ void Animator::UpdateAll(float seconds)
 {
     // By index: an animator that a callback enables joins the list and is posed before it is first drawn.
     std::vector<Weak<Animator>>& animators = Listed();
+    const auto at = [&](size_t i) { return i < animators.size() ? animators[i].Get() : nullptr; };
     for (size_t i = 0; i < animators.size(); ++i) {
+        Prefetch(at(i + PrefetchDistance));
+        if (const Animator* later = at(i + PrefetchDistance / 2)) {
+            Prefetch(later->m_playheads);
+            Prefetch(later->m_parameters);
+            Prefetch(later->m_attachments);
+            later->m_pose.PrefetchChannels();
+        }
+        if (const Animator* soon = at(i + PrefetchDistance / 4)) {
+            soon->m_pose.PrefetchTargets();
+        }
         if (Animator* animator = animators[i]) {
             Guarded("an animator", [&] { animator->Update(seconds); });
         }

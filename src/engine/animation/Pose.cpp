@@ -1,5 +1,6 @@
 #include "engine/animation/Pose.h"
 
+#include "engine/Prefetch.h"
 #include "engine/render/Light2D.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
@@ -197,18 +198,39 @@ void Pose::Relax()
     }
 }
 
-std::span<const int16_t> Pose::ChannelsOf(SceneObject& root, AnimationClip& clip)
+void Pose::PrefetchChannels() const
 {
-    for (const BoundClip& bound : m_clips) {
-        if (bound.clip.Get() == &clip) {
-            return bound.channels;
+    Prefetch(m_channels);
+    Prefetch(m_clips);
+    Prefetch(m_links);
+}
+
+void Pose::PrefetchTargets() const
+{
+    const Object* last = nullptr;
+    for (const Channel& channel : m_channels) {
+        const PoseTarget& target = channel.target;
+        if (!channel.displaced) {
+            continue;
+        }
+        if (target.number) {
+            Prefetch(target.number);
+        } else if (!target.sprite && std::exchange(last, target.holder) != target.holder) {
+            PrefetchBytes(target.holder, sizeof(SceneObject));
         }
     }
-    BoundClip& bound = m_clips.emplace_back(BoundClip{&clip, {}});
-    for (const AnimationClip::Track& track : clip.Tracks()) {
-        bound.channels.push_back(ChannelFor(root, track));
+}
+
+std::span<const int16_t> Pose::ChannelsOf(SceneObject& root, AnimationClip& clip)
+{
+    auto bound = std::ranges::find_if(m_clips, [&](const BoundClip& each) { return each.clip.Get() == &clip; });
+    if (bound == m_clips.end()) {
+        bound = m_clips.insert(bound, {&clip, m_links.size()});
+        for (const AnimationClip::Track& track : clip.Tracks()) {
+            m_links.push_back(ChannelFor(root, track));
+        }
     }
-    return bound.channels;
+    return std::span(m_links).subspan(bound->firstLink, clip.Tracks().size());
 }
 
 int16_t Pose::ChannelFor(SceneObject& root, const AnimationClip::Track& track)

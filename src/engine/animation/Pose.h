@@ -26,12 +26,16 @@ public:
     // Returns to the rest values, but shows and hides nothing: safe while the tree is being deactivated.
     void Relax();
 
+    // For a loop over many poses: the first fetches the pose's own data, the second what that points to.
+    void PrefetchChannels() const;
+    void PrefetchTargets() const;
+
 private:
     struct Channel;
 
     struct BoundClip {
         Ref<AnimationClip> clip;
-        std::vector<int16_t> channels; // for each track; -1 without a target
+        size_t firstLink;
     };
 
     std::span<const int16_t> ChannelsOf(SceneObject& root, AnimationClip& clip);
@@ -39,6 +43,7 @@ private:
 
     std::vector<Channel> m_channels;
     std::vector<BoundClip> m_clips;
+    std::vector<int16_t> m_links; // the channel for each track of each clip; -1 without a target
 };
 
 } // namespace Engine

@@ -1,5 +1,6 @@
 #include "engine/physics/ContactWorld.h"
 
+#include "engine/Prefetch.h"
 #include "engine/physics/Interpolation.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/SceneObject.h"
@@ -85,10 +86,18 @@ SpatialGrid::Box ContactWorld::Proxy::SweptBox() const
 void ContactWorld::TakeProxies()
 {
     m_proxies.clear();
-    std::erase_if(m_colliders, [this](Collider* collider) {
-        if (!collider || !(collider->m_listed = collider->m_ticket != 0)) {
-            return true;
+    const auto at = [this](size_t i) { return i < m_colliders.size() ? m_colliders[i].Get() : nullptr; };
+    size_t kept = 0;
+    for (size_t i = 0; i < m_colliders.size(); ++i) {
+        Prefetch(at(i + PrefetchDistance));
+        if (const Collider* later = at(i + PrefetchDistance / 2); later && later->m_ticket != 0) {
+            Prefetch(&later->Owner());
         }
+        Collider* collider = m_colliders[i];
+        if (!collider || !(collider->m_listed = collider->m_ticket != 0)) {
+            continue;
+        }
+        m_colliders[kept++] = m_colliders[i];
         if (collider->m_layer != collider->Owner().Layer()) {
             Add(*collider);
         }
@@ -96,8 +105,8 @@ void ContactWorld::TakeProxies()
         if (masks.at(collider->m_layer) != 0) {
             m_proxies.push_back({collider, collider->WorldShape(), travel, collider->m_layer, !collider->isTrigger});
         }
-        return false;
-    });
+    }
+    m_colliders.resize(kept);
 }
 
 void ContactWorld::MoveBodies()

@@ -1,11 +1,13 @@
 #include "engine/render/ScenePainter.h"
 
 #include "base/Error.h"
+#include "engine/Prefetch.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SortingLayers.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/text/GlyphCache.h"
 #include "engine/scene/SceneObject.h"
 
@@ -35,11 +37,17 @@ const DrawList& ScenePainter::Paint()
 
     GlyphCache::I().BeginFrame();
     m_list.Begin(ViewportOf(*camera), camera->View(), camera->background);
+    ReadRenderers();
     Sort();
 
     const auto draw = [this](std::span<const Entry> entries) {
-        for (const Entry& entry : entries)
-            Guarded("drawing", [&] { entry.renderer->Draw(m_list); });
+        for (size_t i = 0; i < entries.size(); ++i) {
+            if (i + PrefetchDistance < entries.size()) {
+                PrefetchBytes(entries[i + PrefetchDistance].renderer, sizeof(SpriteRenderer));
+                Prefetch(&entries[i + PrefetchDistance / 2].renderer->Owner());
+            }
+            Guarded("drawing", [&] { entries[i].renderer->Draw(m_list); });
+        }
     };
     const int firstUnlit = SortingLayers::I().FirstUnlit();
     const auto unlit = std::partition_point(m_entries.begin(), m_entries.end(), [firstUnlit](const Entry& entry) {
@@ -51,26 +59,35 @@ const DrawList& ScenePainter::Paint()
     return m_list;
 }
 
-void ScenePainter::Sort()
+void ScenePainter::ReadRenderers()
 {
-    m_entries.clear();
-    for (Renderer* renderer : Renderer::Enabled()) {
+    const std::span<Renderer* const> renderers = Renderer::Enabled();
+    m_bySlot.clear();
+    for (size_t slot = 0; slot < renderers.size(); ++slot) {
+        if (slot + 2 * PrefetchDistance < renderers.size())
+            Prefetch(renderers[slot + 2 * PrefetchDistance]);
+        Renderer* renderer = renderers[slot];
         Entry entry{(int64_t{renderer->SortingLayer()} << 32) + renderer->sortingOrder,
                     0,
                     renderer->depth,
                     0,
                     static_cast<uint64_t>(renderer->Serial()),
-                    renderer};
+                    renderer,
+                    slot};
         if (const SortingGroup* group = renderer->Group()) {
             const float height = group->Owner().Position().y;
             // A NaN would break the ordering that the sort relies on.
             entry.height = std::isnan(height) ? 0 : height;
             entry.group = group->Serial();
         }
-        m_entries.push_back(entry);
+        m_bySlot.push_back(entry);
     }
+}
 
-    std::sort(m_entries.begin(), m_entries.end(), [](const Entry& a, const Entry& b) {
+// Only what has changed since the last frame is sorted. Bullets, numbers and whatever lies still keep their order.
+void ScenePainter::Sort()
+{
+    const auto isBehind = [](const Entry& a, const Entry& b) {
         if (a.rank != b.rank)
             return a.rank < b.rank;
         // What belongs to no figure, such as an effect that borrows a figure's order, goes in front of the figures.
@@ -80,7 +97,20 @@ void ScenePainter::Sort()
             return a.height != b.height ? a.height > b.height : a.group < b.group;
         }
         return a.depth != b.depth ? a.depth < b.depth : a.serial < b.serial;
-    });
+    };
+
+    m_unchanged.clear();
+    m_changed.clear();
+    for (const Entry& last : m_entries) {
+        if (last.slot < m_bySlot.size())
+            (m_bySlot[last.slot] == last ? m_unchanged : m_changed).push_back(m_bySlot[last.slot]);
+    }
+    for (size_t slot = m_entries.size(); slot < m_bySlot.size(); ++slot)
+        m_changed.push_back(m_bySlot[slot]);
+
+    std::ranges::sort(m_changed, isBehind);
+    m_entries.resize(m_bySlot.size());
+    std::ranges::merge(m_unchanged, m_changed, m_entries.begin(), isBehind);
 }
 
 } // namespace Engine

@@ -26,11 +26,21 @@ private:
         uint64_t group;
         uint64_t serial;
         Renderer* renderer;
+        // Its place among the enabled renderers.
+        size_t slot;
+
+        bool operator==(const Entry&) const = default;
     };
 
+    void ReadRenderers();
     void Sort();
 
+    // Back to front. Kept for the next frame, in which most of them will stand as they do now.
     std::vector<Entry> m_entries;
+    // Members only to keep their memory.
+    std::vector<Entry> m_bySlot;
+    std::vector<Entry> m_unchanged;
+    std::vector<Entry> m_changed;
     LightGrid m_lights;
     DrawList m_list;
 };

@@ -63,6 +63,7 @@ void StateMachine::ExpandTransitions()
 void StateMachine::IndexTransitions()
 {
     trans.Clear();
+    m_waysOutOf = nullptr;
     for (const Ref<StateTransition>& transition : allTrans) {
         const auto shown = [](const std::string& name) { return name.empty() ? "null" : name.c_str(); };
         if (!states.ContainsKey(transition->FromState) || !states.ContainsKey(transition->ToState))
@@ -120,7 +121,12 @@ bool StateMachine::CheckTransitions(float te)
     if (!running || !curState)
         return false;
     State& current = *curState;
-    for (const Ref<StateTransition>& transition : trans[current.Name]) {
+    if (m_waysOutOf != &current) {
+        m_waysOutOf = &current;
+        m_waysOut = trans[current.Name];
+    }
+    // A copy, because an action may start the machine anew.
+    for (const Ref<StateTransition>& transition : Snapshot(m_waysOut)) {
         transition->RunTime(te);
         if (!running)
             return false;

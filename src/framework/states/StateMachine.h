@@ -59,6 +59,9 @@ private:
     StableDictionary<std::string, Snapshot<Ref<StateTransition>>> trans; // By source state.
     std::string StartState;
     Ref<State> curState;
+    // The entry of `trans` that the last tick used, which saves the next one from looking a name up.
+    Snapshot<Ref<StateTransition>> m_waysOut;
+    Ref<State> m_waysOutOf;
     bool running = false;
 };
 
