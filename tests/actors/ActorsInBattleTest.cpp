@@ -13,6 +13,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/text/WorldText.h"
 #include "nodegraph/SkillNodeEx.h"
+#include "nodegraph/SkillNodeManager.h"
 #include "progress/Player.h"
 #include "shell/EventHub.h"
 #include "shell/GameDriver.h"
@@ -186,6 +187,37 @@ TEST_F(ActorsInBattle, ASummonOrganWalksAfterThePlayerAndGoesWithItsNode)
     EventHub::I().NotifyOnAddOrganEffect(Player::I());
     Run(0.1f);
     EXPECT_FALSE(organ);
+}
+
+TEST_F(ActorsInBattle, AFreedBodyPartGoesToAnotherOrganOfItsKind)
+{
+    Player& player = Player::I();
+    const auto& worn = ViewOf(player).Organs.OrganObjs;
+    SkillNode& first = Equip({"steady_spine", "claw"});
+    SkillNode& second = Chain(first, {"touch_nerve", "jaw"});
+    EventHub::I().NotifyOnAddOrganEffect(player);
+    ASSERT_EQ(worn.size(), 1u);
+    EXPECT_EQ(worn[0]->SkillNode, &second);
+
+    SkillNodeManager::I().DisconnectSkillNode(player, second, false);
+    EventHub::I().NotifyOnAddOrganEffect(player);
+    ASSERT_EQ(worn.size(), 1u);
+    EXPECT_EQ(worn[0]->SkillNode, &first);
+}
+
+TEST_F(ActorsInBattle, MinionsWalkToTheEnemyWhereABombGoesOff)
+{
+    const Actor& enemy = SpawnTarget({6, 0});
+    for (const std::string_view family : {"stink_bug", "burrower", "punch_bag", "bomb_tick"}) {
+        Ref<Actor> minion;
+        const EventToken token = EventHub::I().OnAddActor.Add([&](Actor& actor) { minion = actor; });
+        Equip({"steady_spine", family});
+        ASSERT_TRUE(RunUntil([&] { return minion.Get() != nullptr; }, 3)) << family;
+        EventHub::I().OnAddActor.Remove(token);
+        EXPECT_TRUE(RunUntil([&] { return Distance(minion->Position(), enemy.Position()) <= 2; }, 3)) << family;
+        Run(0.1f);
+        EXPECT_EQ(minion->IsDead(), family == "bomb_tick");
+    }
 }
 
 TEST_F(ActorsInBattle, ThePlayersDeathPlaysThroughToTheResultAndLeavesNoEffectWaiting)

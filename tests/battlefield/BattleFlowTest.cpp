@@ -133,6 +133,13 @@ TEST_F(BattleFlow, InACornerWallsBlockAndEnemiesArriveInsideAndWalkIn)
     }
 }
 
+TEST_F(BattleFlow, AFormationFindsAPlaceEvenInARoomTooSmallForItsDistance)
+{
+    const Rect small = Room().MapRoomData->RectOutWall = Rect::FromCenter(Player::I().Position(), {30, 18});
+    EventHub::I().NotifyEnemyFormation("burr_wall");
+    EXPECT_TRUE(small.Contains(Room().BorningActors.back()->Position()));
+}
+
 TEST_F(BattleFlow, QueriesFindWhatTheShapeTouchesAndAimWithoutAnAttacker)
 {
     const Ref<Actor> enemy = SpawnTarget({-5, 3});
@@ -203,12 +210,15 @@ TEST_F(BattleFlow, APauseHoldsEveryAttackAndAnAbandonedRunLeavesNone)
     }
 }
 
-TEST_F(BattleFlow, TheCameraFollowsThePlayerAndANarrowWindowGetsBars)
+TEST_F(BattleFlow, AnAuraAndTheCameraFollowThePlayerAndANarrowWindowGetsBars)
 {
+    Equip({"deep_lung", "acid_sac"});
+    ASSERT_TRUE(RunUntil([] { return !Room().AreaEffectDic.Empty(); }));
     PlayerController::I().OnJoyStickInput(Vector2::Right);
     Run(0.5f);
     EXPECT_GT(Player::I().x, 102);
     EXPECT_EQ(Camera2D::I().Owner().Position(), Room().PlayerObj->Position());
+    EXPECT_NEAR(Room().AreaEffectDic.Values().at(0)->Owner().Position().x, Player::I().x, 0.3f);
 
     Session().Resize({720, 540});
     Run(0.1f);

@@ -10,6 +10,7 @@
 #include "nodegraph/SkillNodeFactory.h"
 #include "nodegraph/SkillNodeManager.h"
 #include "progress/Player.h"
+#include "progress/saves/GameData.h"
 #include "screens/newrun/UISelectDifficulty.h"
 #include "shell/EventHub.h"
 #include "shell/GameDriver.h"
@@ -110,6 +111,7 @@ SkillNode& GameTest::Equip(std::initializer_list<std::string_view> families)
         SkillNodeManager::I().DisconnectSkillNode(Player::I(), *child, false);
     SkillNode& last = Chain(brain, families);
     SkillNodeManager::I().PlayerBrainsEffect();
+    GameData::I().SetAlphaData(Player::I()); // or their attacks would be invisible
     return last;
 }
 
