@@ -25,7 +25,8 @@ void Scorer::Listen()
     });
     hub.OnActorLoseHP.Add(this, [this](Actor& actor, int lost) { m_hitPointsLost += actor.Is<Player>() ? lost : 0; });
     // Shells also go when a level ends.
-    hub.OnPlayerLoseShell.Add(this, [this](int lost) { m_hitPointsLost += SkillNode::BattleEnd() ? 0 : lost; });
+    hub.OnPlayerLoseShell.Add(
+        this, [this](int lost) { m_hitPointsLost += LevelManager::I().CurrentLevelFinished ? 0 : lost; });
     hub.OnBeforeExecuteDamageResult.Add(this, [this](DamageCalcResult& hit) {
         if (hit.Damaged->Team == Team::Enemy)
             m_damage += std::min(hit.Damage, hit.Damaged->HP);
