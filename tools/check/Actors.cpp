@@ -10,6 +10,10 @@ namespace Velmora::Check {
 
 namespace {
 
+constexpr int32_t EnemyTeam = 2;
+// Hundredths of a unit: as far as a normal enemy can fall behind before it is removed.
+constexpr int32_t FarthestChase = 4000;
+
 // The clip that an actor's controller gives for a state; without one the actor skips that state.
 const AnimationClip* OwnClip(const AnimatorController& controller, std::string_view state)
 {
@@ -29,6 +33,8 @@ void CheckActorCells(const Row& actor)
     const AIType behaviour = actor.As<AIType>("ai_type");
     if (actor.Has("ai_type") && behaviour != AIType::Dummy && behaviour != AIType::HoldAttack)
         actor.Expect(actor.Flag("navigation"), "navigation", "an actor that walks needs it");
+    if (behaviour == AIType::Chase && actor.Int("team") == EnemyTeam)
+        actor.Expect(actor.Int("sight_range") >= FarthestChase, "sight_range", "it would lose sight of the player");
     if (actor.Flag("navigation")) {
         const auto size = static_cast<int32_t>(actor.As<ActorSize>("size"));
         actor.Expect(size >= 1 && size <= 3, "size", "an actor that navigates needs one");

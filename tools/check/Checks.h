@@ -13,6 +13,8 @@ std::vector<std::string> CheckEverything(const std::string& folder);
 void CheckLoading(Content& content);
 // Ids, class names and asset names in cells lead somewhere.
 void CheckReferences(Content& content);
+// Screens have as many widgets as the tables call for, and the animation states that code names.
+void CheckTemplates(Content& content);
 void CheckActors(Content& content);
 void CheckOrgans(Content& content);
 void CheckAttackLooks(Content& content);

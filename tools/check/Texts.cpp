@@ -56,7 +56,8 @@ constexpr std::string_view KeysThatCodeNames[] = {
 // clang-format on
 
 // Toasts that are the same in every language.
-constexpr std::string_view LiteralToasts = "平台成就系统初始化失败，请稍后重试 请先同意用户协议和隐私政策";
+constexpr std::string_view LiteralToasts =
+    "平台成就系统初始化失败，请稍后重试 请先同意用户协议和隐私政策 没有拥有器官 角色限制无法刷新";
 
 // "[value:100]" and "{0}", sorted, since languages put them in different orders.
 std::vector<std::string> PlaceholdersOf(const std::string& text)
