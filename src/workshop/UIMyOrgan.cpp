@@ -87,6 +87,7 @@ void UIMyOrgan::Open()
     StopGamepadMoveMap();
     ShowBrain(false);
     ShowSkillWorkshop();
+    RevealStartingChain();
     RebuildInventories();
     ShowInventory(CurInventoryType);
     ResetHighlights();

@@ -1,26 +1,24 @@
 #include "data/rows/NodeRows.h"
-#include "drive/Script.h"
-#include "drive/game/GameSession.h"
+#include "data/text/Localize.h"
+#include "nodegraph/BrainNode.h"
 #include "nodegraph/SkillNode.h"
+#include "nodegraph/SkillNodeEx.h"
+#include "online/local/LocalPlatform.h"
 #include "progress/Player.h"
 #include "progress/PlayerManager.h"
 #include "progress/RandomManager.h"
+#include "progress/achievements/AchievementManager.h"
 #include "progress/daily/DailyChallengeManager.h"
-#include "progress/saves/GameData.h"
+#include "screens/ScreenTest.h"
 #include "screens/common/MoveKeys.h"
-#include "screens/common/OpenScreen.h"
 #include "screens/ending/UISummary.h"
 #include "screens/lobby/UILobby.h"
 #include "screens/newrun/UISelectDifficulty.h"
 #include "screens/options/UISetting.h"
 #include "screens/rewards/RewardFlow.h"
+#include "screens/rewards/UILevelReward.h"
 #include "screens/rewards/UISelectSkillNodeReward.h"
 #include "shell/EventHub.h"
-#include "support/ExpectedErrors.h"
-
-#include <gtest/gtest.h>
-#include <iostream>
-#include <sstream>
 
 namespace Velmora {
 namespace {
@@ -51,25 +49,16 @@ TEST(UISummary, FormatsTheTimeOfARun)
     EXPECT_EQ(UISummary::FormatTime(-1), "0:00:00");
 }
 
-// The real game at its title screen.
-class RunScreens : public testing::Test {
+class RunScreens : public ScreenTest {
 protected:
-    RunScreens() { Play("wait UIStartGame"); }
-
-    void Play(const std::string& lines)
+    // A run that stands after its third level.
+    Player& StartBetweenLevels(Difficulty difficulty = Difficulty::Zero, bool endless = false, int32_t character = 1)
     {
-        std::istringstream input(lines);
-        m_script.Run(input, "the test");
-    }
-
-    // A run that stands between levels, late enough for no tutorial to come up.
-    Player& StartRun(Difficulty difficulty = Difficulty::Zero, bool endless = false, bool daily = false)
-    {
+        std::optional<DailyChallengeContent> day;
+        if (difficulty == Difficulty::Daily)
+            day = DailyChallengeManager::I().RandomChallengeContent(DateTime::FromDate(2026, 1, 15, 12));
         UIManager::I().HideAllUIContent();
-        UISelectDifficulty::CreateNewGame(1, difficulty, endless, false, daily,
-                                          daily ? std::optional(DailyChallengeManager::I().RandomChallengeContent(
-                                                      DateTime::FromDate(2026, 1, 15, 12)))
-                                                : std::nullopt);
+        UISelectDifficulty::CreateNewGame(character, difficulty, endless, false, day.has_value(), day);
         Play("wait UICombatStage");
         EventHub::I().NotifyManuallyStopBattle();
         UIManager::I().HideAllUIContent();
@@ -77,14 +66,11 @@ protected:
         Player::I().CurLevelFinished = true;
         return Player::I();
     }
-
-    Drive::GameSession m_game{{}};
-    Drive::Script m_script{m_game.Get(), std::cout};
 };
 
 TEST_F(RunScreens, OwedChoicesComeOneAfterAnotherAndEndInTheLobby)
 {
-    Player& player = StartRun();
+    Player& player = StartBetweenLevels();
     const size_t organs = player.AllSkillNodes.size();
     player.PassLevelSkillNodeSelectChance = 1;
     player.LevelUpSkillNodeSelectChance = 2;
@@ -96,6 +82,9 @@ TEST_F(RunScreens, OwedChoicesComeOneAfterAnotherAndEndInTheLobby)
             expect Purse 0
             tap RerollBtn
             expect UIGeneralTip Not enough cells.
+            tap UISelectSkillNodeReward/MobileSkillNode
+            tap BasedOnSkillNodeObj
+            tap MobileCloseBtn
             tap Offer2
             wait LevelUpRewardTitleObj
             tap Offer1
@@ -109,7 +98,7 @@ TEST_F(RunScreens, OwedChoicesComeOneAfterAnotherAndEndInTheLobby)
 
 TEST_F(RunScreens, AnEmptyOfferIsUsedUp)
 {
-    StartRun().LevelUpSkillNodeSelectChance = 1;
+    StartBetweenLevels().LevelUpSkillNodeSelectChance = 1;
     const Testing::ExpectedErrors expected("no organ to offer");
     EventHub::I().NotifyReceiveLevelUpReward({});
     EXPECT_EQ(Player::I().LevelUpSkillNodeSelectChance, 0);
@@ -118,7 +107,7 @@ TEST_F(RunScreens, AnEmptyOfferIsUsedUp)
 
 TEST_F(RunScreens, TheShopSelectsAtTheFirstTapAndBuysAtTheSecond)
 {
-    Player& player = StartRun();
+    Player& player = StartBetweenLevels();
     player.Cell = 0;
     RewardFlow::GoOn();
     Play("tap ShopBtn\n tap purchase_3\n wait purchase_3/CostNAText\n tap purchase_3\n wait UIGeneralTip");
@@ -134,9 +123,9 @@ TEST_F(RunScreens, ReservedOrgansStartTheNextEndlessRunOnly)
 {
     GameData::I().UnlockEndlessDifficulty(1);
     GameData::I().EndlessReservePoints = {1};
-    EXPECT_FALSE(StartRun(Difficulty::Two, true).EndlessMode);
+    EXPECT_FALSE(StartBetweenLevels(Difficulty::Two, true).EndlessMode);
 
-    Player& player = StartRun(Difficulty::One, true);
+    Player& player = StartBetweenLevels(Difficulty::One, true);
     PlayerManager::I().SelectPurchaseSkillNode(*RandomManager::I().GetRandomSkillNode(player, 1, 0).at(0));
     OpenScreen<UISummary>("UISummary").ShowUI();
     Play(R"(tap ReserveBtn
@@ -144,20 +133,22 @@ TEST_F(RunScreens, ReservedOrgansStartTheNextEndlessRunOnly)
             tap Shelf/Content/[1]
             tap MobileReserve
             expect UIGeneralTip You cannot keep*
-            expect ReserveCount 1/1
-            tap UIReserveOrgan/MobileReturn)");
+            expect ReserveCount 1/1)");
+    ExpectTidy("UIReserveOrgan");
+    Tap("UIReserveOrgan/MobileReturn");
+    ExpectTidy("UISummary");
     const int32_t kept = player.AllSkillNodes[0]->Row().id;
     Play("tap MobileRetry\n wait UICombatStage");
     ASSERT_EQ(Player::I().SkillNodeInventory.size(), 1u);
     EXPECT_EQ(Player::I().SkillNodeInventory[0]->Row().id, kept);
 
     EventHub::I().NotifyManuallyStopBattle();
-    EXPECT_TRUE(StartRun(Difficulty::One, true).SkillNodeInventory.empty());
+    EXPECT_TRUE(StartBetweenLevels(Difficulty::One, true).SkillNodeInventory.empty());
 }
 
 TEST_F(RunScreens, ADailyScoreIsUploadedBeforeLeaving)
 {
-    StartRun(Difficulty::Daily, false, true);
+    StartBetweenLevels(Difficulty::Daily);
     OpenScreen<UISummary>("UISummary").ShowUI();
     Play(R"(expect ScoreObj/Value 15
             absent UISummary/DifficultyObj
@@ -165,6 +156,124 @@ TEST_F(RunScreens, ADailyScoreIsUploadedBeforeLeaving)
             expect UIGeneralTip Score uploaded.
             wait UIStartGame)");
     EXPECT_EQ(Player::GetPlayer(), nullptr);
+}
+
+TEST_F(RunScreens, AFailedUploadIsNeverTakenForASuccessAndCanBeRetriedOrSkipped)
+{
+    StartBetweenLevels(Difficulty::Daily);
+    OpenScreen<UISummary>("UISummary").ShowUI();
+    Online::Fault slowFailure = Online::Fault::Fail();
+    slowFailure.lag = 1.5;
+    Platform().SetFault(Online::Call::UpdateStatistic, slowFailure);
+    Play(R"(tap MobileReturnToMainMenu
+            tap UIGeneralConfirmWindow/MobileReturn
+            run 2
+            absent UIGeneralConfirmWindow
+            tap MobileReturnToMainMenu
+            expect UIGeneralConfirmWindow Your score could not be uploaded*
+            tap UIGeneralConfirmWindow/MobileConfirm
+            expect UIGeneralConfirmWindow Uploading*
+            tap UIGeneralConfirmWindow/MobileSkipUpload
+            wait UIStartGame 1
+            run 2
+            absent UIGeneralConfirmWindow)");
+}
+
+TEST_F(RunScreens, WhatAnAchievementUnlocksIsRevealedAfterTheSummaryAndCanBeChosen)
+{
+    Play("tap StartOrContinueBtn\n tap character_2\n expect CharacterNameText ? ? ?");
+    StartBetweenLevels();
+    AchievementManager::I().FinishAchievement(Require(AchievementManager::I().GetAchievement(1)));
+    RewardFlow::GoOn();
+    Play(R"(tap UILobby/MobilePause
+            tap GiveUpBtn
+            tap UIGeneralConfirmWindow/MobileConfirm
+            wait UIGameResult/HintObj
+            tap BgBtn
+            tap MobileReturnToMainMenu
+            wait DifficultyRewardObj 1
+            tap UIAchievementReward/MobileConfirm
+            wait CharacterRewardObj/UnlockedObj 1
+            tap UIAchievementReward/MobileConfirm
+            wait OrganRewardObj 1
+            tap UIAchievementReward/MobileConfirm
+            tap StartOrContinueBtn
+            tap character_2
+            tap UISelectCharacter/MobileConfirm
+            tap map_1
+            tap EnterGameBtn)");
+    EXPECT_EQ(Player::I().CharacterID, 3);
+    EXPECT_EQ(Player::I().PlayerGameData.Difficulty, Difficulty::One);
+}
+
+TEST_F(RunScreens, OrgansBannedOnTheWayIntoFunModeAreNeverOffered)
+{
+    GameData::I().UnlockFunMode();
+    Play(R"(tap StartOrContinueBtn
+            tap UISelectCharacter/MobileConfirm
+            tap FunSwitchBtn
+            tap EditFunBtn
+            tap TriggerPool/ContentTrans/[1]
+            tap EffectorPool/ContentTrans/[0]
+            tap UIFunMode/MobileReturn
+            tap EnterGameBtn)");
+    const std::vector<int32_t>& banned = GameData::I().FunModeAllBannedOrgans;
+    ASSERT_EQ(banned.size(), 2u);
+    for (int offer = 0; offer < 100; ++offer)
+        for (const Ref<SkillNode>& node : RandomManager::I().GetRandomSkillNode(Player::I(), 3, 0))
+            ASSERT_FALSE(ListContains(banned, static_cast<int32_t>(node->Row().node_type)));
+}
+
+TEST_F(RunScreens, TheLobbyRefusesADeadlyTalentAndAsksAboutADormantBrain)
+{
+    constexpr int32_t Monk = 22; // pays a heart for every four organs
+    Player& player = StartBetweenLevels(Difficulty::Daily, false, Monk);
+    Equip({"steady_spine", "spitter"});
+    Chain(*player.Brains.at(0), {"steady_spine", "spitter"});
+    player.MaxHP = 1;
+    RewardFlow::GoOn();
+    ExpectTidy("UILobby");
+    Tap("NextLevelBtn");
+    EXPECT_EQ(Read("UIGeneralTip"), Localize("血量不足以抵扣的入场提示"));
+
+    player.MaxHP = 5;
+    SkillNodeEx::LoseEffectBrainLink(player.Brains.at(0), BrainUnEffectReason::BrainNodeCapacityLimit);
+    Play(R"(tap NextLevelBtn
+            tap UIGeneralConfirmWindow/MobileReturn
+            tap NextLevelBtn
+            tap UIGeneralConfirmWindow/MobileConfirm
+            absent UILobby)");
+}
+
+TEST_F(RunScreens, LootAndTheLargestOfferFit)
+{
+    Player& player = StartBetweenLevels();
+    player.LevelLooted = RandomManager::I().GetRandomSkillNode(player, 6, 0);
+    OpenScreen<UILevelReward>("UILevelReward").ShowUI();
+    ExpectTidy("UILevelReward");
+    Play("tap UILevelReward/MobileContinue\n tap ShopBtn");
+    ExpectTidy("UIShop");
+    for (const int32_t count : {4, 5}) {
+        OpenScreen<UISelectSkillNodeReward>("UISelectSkillNodeReward")
+            .ShowUI(RandomManager::I().GetRandomSkillNode(player, count, 0), UISelectSkillNodeReward::Mode::Purchase);
+        ExpectTidy("UISelectSkillNodeReward", std::to_string(count));
+        Tap(fmt::format("Offer{}", count));
+    }
+}
+
+TEST_F(RunScreens, LeavingABattleForTheTitleKeepsTheRun)
+{
+    Play(R"(tap StartOrContinueBtn
+            tap UISelectCharacter/MobileConfirm
+            tap EnterGameBtn
+            wait UICombatStage
+            tap UICombatStage/MobilePause
+            tap ReturnToMainBtn
+            tap UIGeneralConfirmWindow/MobileConfirm
+            wait UIStartGame/ContinueObj 1)");
+    EXPECT_EQ(Player::GetPlayer(), nullptr);
+    Play("tap StartOrContinueBtn\n wait UICombatStage\n run 1");
+    EXPECT_EQ(Player::I().CurLevelCount, 1);
 }
 
 TEST_F(RunScreens, SettingsPageFromTheStoredValuesAndSkipTheDesktopRows)

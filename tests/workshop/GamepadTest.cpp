@@ -20,7 +20,7 @@ protected:
     {
         for (const HotkeyDefine button : buttons) {
             OpManager::I().CustomButtonInput(button);
-            session.Step();
+            Session().Step();
         }
     }
 
@@ -28,7 +28,7 @@ protected:
     {
         for (int frame = 0; frame < Drive::Session::FramesIn(seconds); ++frame) {
             OpManager::I().OnCustomLongPressPersistentInput(button);
-            session.Step();
+            Session().Step();
         }
         OpManager::I().CustomHotkeyInput(button, false);
         OpManager::I().OnCustomLongPressStopInput(button);
@@ -88,7 +88,7 @@ TEST_F(Gamepad, TheStickCarriesTheCursorAndTheTriggersGoRoundTheBrains)
     Start();
 
     OpManager::I().CustomHotkeyInput(DirectionMove, Vector2::Right);
-    session.Run(0.3f);
+    Session().Run(0.3f);
     OpManager::I().CustomHotkeyInput(DirectionMove, Vector2::Zero);
     EXPECT_NEAR(shop->MapOffset().x, -90, 1);
     EXPECT_EQ(shop->IconOf(&nerve)->CurIconSelState, NodeSelState::Selected);

@@ -1,8 +1,15 @@
+#include "data/CsvManager.h"
 #include "data/text/Localize.h"
 #include "drive/Sight.h"
+#include "engine/app/Preferences.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/RectTransform.h"
 #include "nodegraph/SkillNodeEx.h"
+#include "screens/tutorial/UITutorial.h"
 #include "shell/EventHub.h"
+#include "skills/damage/ParameterCal.h"
+#include "ui/audio/SoundEffectPlayer.h"
 #include "ui/info/SkillNodeInfoUnit.h"
 #include "workshop/UINodeComponentDetail.h"
 #include "workshop/WorkshopTest.h"
@@ -23,6 +30,7 @@ TEST_F(Touch, ADraggedOrganShowsWhereItFitsAndLandsWhereTheSlotWas)
     SkillNode& spitter = Give(Spitter);
     SkillNode& second = Give(Spine);
     Open();
+    Run(0.5f); // until the buttons are silent
 
     Carry(Loose(spitter), Slot(brain(), 1));
     EXPECT_TRUE(Shown("PointerFloating/ForbidTipObj"));
@@ -34,6 +42,8 @@ TEST_F(Touch, ADraggedOrganShowsWhereItFitsAndLandsWhereTheSlotWas)
     finger.Release();
     EXPECT_EQ(spitter.ParentNode(), &spine);
     EXPECT_FALSE(Shown("PointerFloating"));
+    const SoundEffectPlayer& sound = Require(Scene::I().FindBehaviour<SoundEffectPlayer>());
+    EXPECT_EQ(sound.Owner().Get<AudioSource>()->clip->Name(), "organload");
 
     // Three new slots push the rows apart.
     const Vector2 slot = shop->SlotOf(&brain(), 2)->Owner().Position();
@@ -89,7 +99,7 @@ TEST_F(Touch, NeitherTimeNorASecondFingerDisturbsADrag)
 
     Carry(OnMap(spine), Slot(brain(), 0), 4);
     EXPECT_EQ(shop->CurrentMobileOpState, State::DragSkillNodeUnit);
-    Drive::Finger second(session, 1);
+    Drive::Finger second(Session(), 1);
     second.Press(OnMap(spitter));
     second.Move(Slot(spine, 2), 0.2f);
     second.Release();
@@ -178,7 +188,7 @@ TEST_F(Touch, ASlotSortsWhatFitsToTheFrontAndRecyclingEmptiesTheLastPage)
     EXPECT_EQ(TextAt("Purse"), value);
     EXPECT_EQ(TextAt("RecycleAni"), value);
     EXPECT_EQ(TextAt("CurPageText") + TextAt("TotalPageText"), "11");
-    session.Run(2);
+    Session().Run(2);
     EXPECT_FALSE(Shown("RecycleAni"));
 }
 
@@ -237,10 +247,51 @@ TEST_F(Touch, TheWarningFollowsTheShownBrainOnly)
     EXPECT_FALSE(Shown("BrainWarningObj"));
 }
 
+TEST_F(Touch, TheFirstOrganBelowAWeakenedParentBringsItsLesson)
+{
+    Preferences::I().SetInt(UITutorial::GetTutorialName(7), 0);
+    SkillNode* last = &Plug(brain(), Spine, 1);
+    const auto fitting = [&] { return last->SkillBigNodeType == SkillBigNodeType::Trigger ? Spitter : Nerve; };
+    while (ParameterCal::GetSkillNodeAttenuation(last, &player()) >= 0 && last->DeepFormBrain < 20)
+        last = &Plug(*last, fitting());
+    SkillNode& loose = Give(fitting());
+    Open();
+    shop->MoveMapAnchoredPosition(Vector2{300, 0} - shop->IconOf(last)->Rect->AnchoredPosition());
+    Drag(Loose(loose), Slot(*last, 0));
+    EXPECT_TRUE(Shown("UITutorial"));
+}
+
+TEST_F(Touch, EveryStartingChainIsInViewAtOpeningAndAfterATabSwitch)
+{
+    const auto expectInView = [this] {
+        Run(0.3f);
+        const float panel = Drive::CanvasRectOf(shop->SkillNodeInfoUnit->Owner()).XMin();
+        for (const Ref<SkillNodeIcon>& icon : shop->SkillNodeIcons()) {
+            const Rect place = Drive::CanvasRectOf(icon->Owner());
+            EXPECT_TRUE(place.XMin() >= 0 && place.XMax() <= panel && place.YMin() >= 64 && place.YMax() <= 540)
+                << icon->Owner().name << " at " << place.x << "," << place.y;
+        }
+    };
+    shop = &Show<UISkillWorkshop>("UISkillWorkshop");
+    for (const auto& [id, row] : CsvManager::I().GetCsvCharacters()) {
+        SCOPED_TRACE(id);
+        player().CharacterID = id;
+        player().Brains.clear();
+        player().SetInitSkillNodes();
+        AddBrain();
+        shop->ShowUI();
+        expectInView();
+        Tap("Brain2");
+        Tap("Brain1");
+        expectInView();
+        shop->MoveMapAnchoredPosition({-1000, 1000});
+    }
+}
+
 TEST_F(Touch, TheMapPansByItsBackgroundAndAtTheScreensEdge)
 {
     SkillNode& spine = Plug(brain(), Spine, 1);
-    session.Resize({1920, 1080});
+    Session().Resize({1920, 1080});
     Open();
 
     Carry("600,300", "100,300");
@@ -251,7 +302,7 @@ TEST_F(Touch, TheMapPansByItsBackgroundAndAtTheScreensEdge)
 
     Carry(OnMap(spine), "0,300");
     const float before = shop->MapOffset().x;
-    session.Run(0.2f);
+    Session().Run(0.2f);
     EXPECT_NEAR(shop->MapOffset().x - before, 60, 1);
 }
 
@@ -266,7 +317,7 @@ TEST_F(Touch, AnOfferShowsWhereItWouldFitAndClosingIsAnnounced)
     EXPECT_EQ(shop->SkillNodeInfoUnit->SkillNode.Get(), &offer);
     EXPECT_EQ(shop->SlotOf(&spine, 0)->CurAvailableState, SkillNodeSlotUnit::State::Available);
 
-    session.Run(0.5f);
+    Session().Run(0.5f);
     for (const Drive::VisibleWidget& widget : Drive::VisibleWidgets())
         EXPECT_FALSE(widget.overflows) << Drive::Describe(widget);
     Tap("MobileCloseBtn");

@@ -5,19 +5,14 @@
 #include "data/rows/CharacterRows.h"
 #include "drive/NodePath.h"
 #include "drive/Sight.h"
-#include "engine/app/Preferences.h"
 #include "nodegraph/SkillNodeFactory.h"
 #include "nodegraph/SkillNodeManager.h"
-#include "screens/tutorial/UITutorial.h"
 
 namespace Velmora {
 
 void WorkshopTest::SetUp()
 {
-    session.Await("UIStartGame", 30);
     UIManager::I().HideAllUIContent();
-    for (const int32_t lesson : {4, 7})
-        Preferences::I().SetInt(UITutorial::GetTutorialName(lesson), 1);
 
     constexpr int32_t character = 1;
     ActorFactory::I().CreateActor(CsvManager::I().GetCsvCharacter(character)->actorid, Player::FarAway,
@@ -57,9 +52,9 @@ SkillNode& WorkshopTest::GiveCluster()
 void WorkshopTest::Open()
 {
     shop = &Show<UISkillWorkshop>("UISkillWorkshop");
-    shop->SetMapAnchoredPosition({});
     shop->ShowUI();
-    session.Run(0.1f);
+    shop->SetMapAnchoredPosition({});
+    Session().Run(0.1f);
     if (shop->IsInfoShown())
         Tap("MobileDetailOffBtn");
 }
@@ -92,7 +87,7 @@ void WorkshopTest::Drag(const std::string& from, const std::string& to, float se
 void WorkshopTest::Hold(const std::string& target)
 {
     finger.Press(target);
-    session.Run(1.1f);
+    Session().Run(1.1f);
 }
 
 bool WorkshopTest::Shown(const std::string& path)

@@ -1,17 +1,15 @@
 #pragma once
 
 #include "drive/Finger.h"
-#include "drive/game/GameSession.h"
 #include "nodegraph/BrainNode.h"
 #include "progress/Player.h"
+#include "support/game/GameTest.h"
 #include "workshop/editor/UISkillWorkshop.h"
-
-#include <gtest/gtest.h>
 
 namespace Velmora {
 
 // The real game with a player who has one bare brain of three slots, and a finger to work the organ screens with.
-class WorkshopTest : public testing::Test {
+class WorkshopTest : public GameTest {
 protected:
     // Starting organs, whose ports do not depend on the seed.
     enum Organ : int32_t {
@@ -59,9 +57,7 @@ protected:
     static std::string TextAt(const std::string& path);
     static std::string Toast() { return TextAt("UIGeneralTip/TipText"); }
 
-    Drive::GameSession game{{}};
-    Drive::Session& session = game.Get();
-    Drive::Finger finger{session, 0};
+    Drive::Finger finger{Session(), 0};
     UISkillWorkshop* shop = nullptr;
 };
 

@@ -1,7 +1,7 @@
 #include "screens/contact/SupportLinkBtn.h"
 
-#include "engine/app/Application.h"
 #include "engine/ui/Button.h"
+#include "screens/common/OpenLink.h"
 #include "shell/OpManagerExt.h"
 #include "ui/widgets/Highlightable.h"
 
@@ -24,8 +24,7 @@ void SupportLinkBtn::OnCreate()
 
 void SupportLinkBtn::OnClickBtn()
 {
-    if (!Link.empty())
-        Application::I().OpenUrl(Link);
+    OpenLink(Link);
     CallIfSet(Action_OnClick, *this);
 }
 

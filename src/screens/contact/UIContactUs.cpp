@@ -3,8 +3,8 @@
 #include "app/Settings.h"
 #include "data/text/GameLanguage.h"
 #include "data/text/Localize.h"
-#include "engine/app/Application.h"
 #include "engine/ui/Button.h"
+#include "screens/common/OpenLink.h"
 #include "screens/contact/SupportLinkBtn.h"
 #include "shell/OpManagerExt.h"
 #include "ui/widgets/GeneralBottomBtns.h"
@@ -78,9 +78,7 @@ void UIContactUs::OnClickJoinBtn()
 {
     const Settings& settings = Settings::I();
     const bool simplifiedChinese = CurrentLanguage() == GameLanguage::Chinese_Simplified;
-    const std::string& address = simplifiedChinese ? settings.chatGroupLink : settings.chatServerLink;
-    if (!address.empty())
-        Application::I().OpenUrl(address);
+    OpenLink(simplifiedChinese ? settings.chatGroupLink : settings.chatServerLink);
 }
 
 void UIContactUs::OnClickSupportLinkBtn(SupportLinkBtn& link)

@@ -2,12 +2,12 @@
 
 #include "app/Settings.h"
 #include "data/text/Localize.h"
-#include "engine/app/Application.h"
 #include "engine/ui/Button.h"
 #include "progress/publisher/PublisherAchievementMgr.h"
 #include "progress/publisher/PublisherCloudManager.h"
 #include "progress/publisher/PublisherLogInCheck.h"
 #include "progress/publisher/UIPrivacy.h"
+#include "screens/common/OpenLink.h"
 #include "screens/common/OpenScreen.h"
 #include "screens/start/UIStartGame.h"
 #include "ui/UIExt.h"
@@ -39,8 +39,7 @@ void UILogInGame::LogIn(bool logIn)
 
 void UILogInGame::OnClickShowInfo()
 {
-    if (const std::string& link = Settings::I().privacyPolicyLink; !link.empty())
-        Application::I().OpenUrl(link);
+    OpenLink(Settings::I().privacyPolicyLink);
 }
 
 void UILogInGame::OnAdmitted()

@@ -164,6 +164,7 @@ void UISkillWorkshop::Open()
     StopGamepadMoveMap();
     OnPlayerCellNumUpdated();
     ShowUIInternal();
+    RevealStartingChain();
     SetUIByInputMode(InputMode());
 }
 

@@ -1,10 +1,12 @@
 #include "workshop/map/BrainMapScreen.h"
 
+#include "data/rows/NodeRows.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "nodegraph/BrainNode.h"
 #include "progress/Player.h"
 #include "ui/icons/BrainPageIcon.h"
+#include "ui/info/SkillNodeInfoUnit.h"
 #include "workshop/map/NodeFit.h"
 #include "workshop/map/UISkillWorkshopUtils.h"
 #include "workshop/widgets/BrainNodeUnit.h"
@@ -19,6 +21,22 @@ namespace {
 constexpr Vector2 PanMargin{MapNodeGapX + 80, 1.5f * MapNodeGapY};
 // From the outermost rows to the strips.
 constexpr float FrameMargin = 96;
+// Kept free around an organ that is brought into view.
+constexpr float RevealMargin = 6;
+
+// The moves along one axis that meet every wish so far.
+struct Leeway {
+    float least = std::numeric_limits<float>::lowest();
+    float most = std::numeric_limits<float>::max();
+
+    // A wish that conflicts with the earlier ones is dropped.
+    void Wish(float from, float to)
+    {
+        if (std::max(least, from) <= std::min(most, to))
+            *this = {std::max(least, from), std::min(most, to)};
+    }
+    float Shortest() const { return Clamp(0.0f, least, most); }
+};
 
 } // namespace
 
@@ -74,6 +92,47 @@ void BrainMapScreen::OnClickBrainIcon(int32_t index)
     SkillIndex = index;
     ShowBrain(true);
     ShowSkillWorkshop();
+    RevealStartingChain();
+}
+
+void BrainMapScreen::RevealStartingChain()
+{
+    std::vector<Rect> wanted;
+    for (const Ref<SkillNodeIcon>& icon : SkillNodeIcons())
+        if (icon->SkillNode->Row().init_node)
+            wanted.push_back(BoundsInWindow(icon->Owner()).Expanded(RevealMargin));
+    if (wanted.empty())
+        return;
+    wanted.push_back(BoundsInWindow(BrainUnit->Owner()));
+
+    const Rect clearing = Clearing();
+    Leeway x, y;
+    for (const Rect& bounds : wanted) {
+        x.Wish(clearing.XMin() - bounds.XMin(), clearing.XMax() - bounds.XMax());
+        y.Wish(clearing.YMin() - bounds.YMin(), clearing.YMax() - bounds.YMax());
+    }
+    // The tabs cover only a corner, as wide as the player has brains.
+    Rect tabs = BoundsInWindow(*BrainTrans);
+    tabs.width *= static_cast<float>(Player::I().Brains.size()) / static_cast<float>(BrainPageIcons.size());
+    for (const Rect& bounds : wanted)
+        if (bounds.XMin() + x.Shortest() < tabs.XMax())
+            y.Wish(y.least, tabs.YMin() - bounds.YMax());
+    MoveMapAnchoredPosition({x.Shortest(), y.Shortest()});
+}
+
+Rect BrainMapScreen::BoundsInWindow(SceneObject& widget) const
+{
+    const Affine toWindow = WorkshopAreaViewTrans->Owner().LocalToWorld().Inverse();
+    const Rect world = RectTransform::Of(widget).WorldBounds();
+    return Rect::FromMinMax(toWindow.Point(world.Min()), toWindow.Point(world.Max()));
+}
+
+Rect BrainMapScreen::Clearing() const
+{
+    Rect clearing = WorkshopAreaViewTrans->LocalRect().Intersection(BoundsInWindow(Owner()));
+    if (IsInfoShown())
+        clearing.width = BoundsInWindow(SkillNodeInfoUnit->Owner()).XMin() - clearing.XMin();
+    return clearing;
 }
 
 void BrainMapScreen::StepBrain(int32_t step)

@@ -44,6 +44,9 @@ protected:
 
     // Shows the next (1) or the previous (-1) brain, going round.
     void StepBrain(int32_t step);
+    // Pans no further than it takes to show the starting organs, and then the brain if there is room. They hang from
+    // the topmost slots, far from the map's origin. A map without any stays where it is.
+    void RevealStartingChain();
     void OnMapMoved() override { UpdateBgAndFrameUVAccordingToMap(); }
 
     // Show on the map where an organ could go. `allowReplace` is for one that is connected already.
@@ -67,6 +70,9 @@ protected:
 
 private:
     void HighlightBrainTab();
+    // These two are in the window's space. The clearing is the part of the window that shows the map.
+    Rect BoundsInWindow(SceneObject& widget) const;
+    Rect Clearing() const;
     void UpdateBgAndFrameUVAccordingToMap();
 
     Ref<SceneObject> BrainTrans;

@@ -1,25 +1,27 @@
-#include "screens/meta/TitleTest.h"
+#include "screens/ScreenTest.h"
 
 #include "engine/app/Application.h"
 #include "online/local/LocalBackend.h"
 #include "progress/Player.h"
+#include "progress/daily/DailyChallengeManager.h"
 #include "progress/publisher/PublisherLeaderboardMgr.h"
+#include "screens/daily/UIDailyChallenge.h"
 #include "screens/start/UIStartGame.h"
 
 namespace Velmora {
 namespace {
 
-class DailyChallengeTest : public TitleTest {
+class DailyChallengeTest : public ScreenTest {
 protected:
-    using TitleTest::TitleTest;
+    using ScreenTest::ScreenTest;
 
     void Open()
     {
         GameData::I().UnlockDailyChallenge();
         OpenScreen<UIStartGame>("UIStartGame").ShowUI();
         Tap("UIStartGame/DailyChallengeBtn");
-        session.Await("UIDailyChallenge", 10);
-        session.Step();
+        Session().Await("UIDailyChallenge", 10);
+        Session().Step();
     }
 };
 
@@ -57,6 +59,7 @@ TEST_F(DailyChallengeTest, PagesThroughTheBoardAndFindsTheOwnRow)
 
 TEST_F(DailyChallengeTest, StartsTheDaysRun)
 {
+    ForgetTutorials();
     Open();
     EXPECT_EQ(Read("UnitsTrans"), "");
     const std::string character = Read("UIDailyChallenge/CharacterText");
@@ -69,23 +72,38 @@ TEST_F(DailyChallengeTest, StartsTheDaysRun)
     EXPECT_FALSE(Shown("UIStartGame") || Shown("UIDailyChallenge"));
     EXPECT_TRUE(Player::I().DailyChallenge);
     EXPECT_EQ(Player::I().PlayerGameData.Difficulty, Difficulty::Daily);
-    session.Await("UITutorial", 10);
+    Session().Await("UITutorial", 10);
     Tap("UITutorial/MobileReturn");
     EXPECT_EQ(UIManager::I().TopUI()->Owner().name, "UICombatStage");
 }
 
+TEST_F(DailyChallengeTest, ShowsGlossaryWordsWithoutTheirMarkUp)
+{
+    DailyChallengeContent day = DailyChallengeManager::I().RandomChallengeContent(DateTime::FromDate(2026, 1, 15));
+    day.CharacterID = 1; // each of the three has a glossary word
+    day.Buff = 1004;
+    day.Debuff = 2006;
+    OpenScreen<UIDailyChallenge>("UIDailyChallenge").ShowUI(day);
+    Tap("DetailKbBtn");
+    for (const char* screen : {"UIDailyChallenge", "UIDailyChallengeDetail"})
+        EXPECT_EQ(Read(screen).find("term>"), std::string::npos) << Read(screen);
+}
+
 class DailyChallengeAtMidnightTest : public DailyChallengeTest {
 protected:
-    DailyChallengeAtMidnightTest() : DailyChallengeTest(DateTime::FromDate(2026, 1, 15, 23, 59, 40)) {}
+    DailyChallengeAtMidnightTest()
+        : DailyChallengeTest({.dataFolder = {}, .date = DateTime::FromDate(2026, 1, 15, 23, 59, 40)})
+    {
+    }
 };
 
 TEST_F(DailyChallengeAtMidnightTest, FetchesTheNewDay)
 {
     Open();
     EXPECT_EQ(Read("UIDailyChallenge/DateText"), "-2026/1/15-");
-    EXPECT_TRUE(session.RunUntil([this] { return !Shown("UIDailyChallenge"); }, 20));
+    EXPECT_TRUE(Session().RunUntil([this] { return !Shown("UIDailyChallenge"); }, 20));
     EXPECT_TRUE(
-        session.RunUntil([this] { return Shown("UIDailyChallenge") && Read("DateText") == "-2026/1/16-"; }, 10));
+        Session().RunUntil([this] { return Shown("UIDailyChallenge") && Read("DateText") == "-2026/1/16-"; }, 10));
 }
 
 } // namespace

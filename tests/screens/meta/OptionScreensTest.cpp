@@ -1,4 +1,4 @@
-#include "screens/meta/TitleTest.h"
+#include "screens/ScreenTest.h"
 
 #include "app/Settings.h"
 #include "engine/app/Application.h"
@@ -11,7 +11,7 @@
 namespace Velmora {
 namespace {
 
-using OptionScreensTest = TitleTest;
+using OptionScreensTest = ScreenTest;
 
 TEST_F(OptionScreensTest, FunModeStoresBansButKeepsOneOrganOfEachKind)
 {
@@ -32,7 +32,7 @@ TEST_F(OptionScreensTest, FunModeStoresBansButKeepsOneOrganOfEachKind)
     for (const int32_t organ : {7, 8, 10, 18})
         GameData::I().UnlockOrgan(organ);
     OpenScreen<UIFunMode>("UIFunMode").ShowUI();
-    session.Run(2);
+    Session().Run(2);
     ExpectTidy("UIFunMode");
     Tap("UIFunMode/MobileResetReserve");
     Tap("UIFunMode/MobileReturn");

@@ -1,4 +1,4 @@
-#include "screens/meta/TitleTest.h"
+#include "screens/ScreenTest.h"
 
 #include "data/CsvManager.h"
 #include "data/rows/MetaRows.h"
@@ -8,10 +8,11 @@
 namespace Velmora {
 namespace {
 
-using TutorialTest = TitleTest;
+using TutorialTest = ScreenTest;
 
 TEST_F(TutorialTest, PopsUpOnceAndNotAfterItWasBrowsed)
 {
+    ForgetTutorials();
     UITutorial::AutoShowUI(2);
     EXPECT_EQ(Read("UITutorial/ArrowBtnSet"), "1/2");
     Tap("UITutorial/List/Content/[3]");
@@ -40,7 +41,7 @@ TEST_F(TutorialTest, EveryPageHasItsPictureAndFits)
             ExpectTidy("UITutorial", std::to_string(page));
             const CsvTutorialContent& content = CsvManager::I().GetCsvTutorialContents().At(page);
             if (content.type == CsvTutorialContent::Type::Image)
-                EXPECT_TRUE(session.Await("UITutorial/Stage/Image", 1).Get<Image>()->sprite) << page;
+                EXPECT_TRUE(Session().Await("UITutorial/Stage/Image", 1).Get<Image>()->sprite) << page;
             else
                 EXPECT_TRUE(Shown("UITutorial/Ani/[0]") && !Shown("UITutorial/Ani/[1]")) << page;
             if (page != lesson->mobile_pages.back())

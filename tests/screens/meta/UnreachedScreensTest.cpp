@@ -1,4 +1,4 @@
-#include "screens/meta/TitleTest.h"
+#include "screens/ScreenTest.h"
 
 #include "actors/ActorFactory.h"
 #include "data/CsvManager.h"
@@ -17,7 +17,7 @@
 namespace Velmora {
 namespace {
 
-using UnreachedScreensTest = TitleTest;
+using UnreachedScreensTest = ScreenTest;
 
 TEST_F(UnreachedScreensTest, TheGlossaryFollowsItsList)
 {
@@ -69,7 +69,7 @@ TEST_F(UnreachedScreensTest, AChestPaysOutBeforeItsOfferAndAgainForGivingUp)
     EventHub::I().NotifyChestRewardForSelect(potions, ChestType::Gold, true, 30, 12);
     EXPECT_FALSE(Shown("RewardSelsObj"));
     ExpectTidy("UISelectReward", "Gain");
-    session.Await("RewardSelsObj", 2);
+    Session().Await("RewardSelsObj", 2);
     EXPECT_EQ(Player::I().TechPoint, 30);
     ExpectTidy("UISelectReward");
     ExpectError("新技能", [this] { Press(HotkeyDefine::Confirm); });

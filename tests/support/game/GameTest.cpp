@@ -30,7 +30,7 @@ int32_t FreeSlotOf(SkillNode& node)
 
 } // namespace
 
-GameTest::GameTest() : m_game({})
+GameTest::GameTest(const Drive::SessionOptions& options) : m_game(options)
 {
     for (const auto& [id, row] : CsvManager::I().CsvTutorialDic)
         Preferences::I().SetInt(fmt::format("tutorial{}", id), 1);

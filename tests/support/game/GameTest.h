@@ -13,7 +13,7 @@ namespace Velmora {
 // in a process, so run these tests one at a time, as ctest does.
 class GameTest : public testing::Test {
 protected:
-    GameTest();
+    explicit GameTest(const Drive::SessionOptions& options = {});
 
     Drive::Session& Session() { return m_game.Get(); }
     void Run(float seconds) { Session().Run(seconds); }

@@ -1,24 +1,28 @@
 #pragma once
 
-#include "drive/Finger.h"
 #include "drive/Sight.h"
-#include "drive/game/GameSession.h"
 #include "progress/saves/GameData.h"
 #include "screens/common/OpenScreen.h"
 #include "support/ExpectedErrors.h"
+#include "support/game/GameTest.h"
 
-#include <gtest/gtest.h>
+namespace Online {
+class LocalPlatform;
+}
 
 namespace Velmora {
 
-// The real game on a fresh account, at its title screen. Paths are those of scripted play.
-class TitleTest : public testing::Test {
+// The game at its title screen, with the means to work and read screens. Paths are those of scripted play.
+class ScreenTest : public GameTest {
 protected:
-    TitleTest() = default;
-    explicit TitleTest(DateTime date) : game({.dataFolder = {}, .date = date}) {}
+    using GameTest::GameTest;
 
-    void SetUp() override;
+    static Online::LocalPlatform& Platform();
+    // Lets every tutorial pop up, as on a new device.
+    static void ForgetTutorials();
 
+    // Lines of scripted play.
+    void Play(const std::string& lines);
     void Tap(const std::string& path);
     void Press(HotkeyDefine hotkey);
     bool Shown(const std::string& path);
@@ -29,10 +33,6 @@ protected:
     // No text of the screen overflows or lacks a glyph, at 16:9 and at 7:3. If VELMORA_SHOTS names a folder, both
     // views are saved there.
     void ExpectTidy(const std::string& screen, const std::string& view = "");
-
-    Drive::GameSession game{Drive::SessionOptions{}};
-    Drive::Session& session = game.Get();
-    Drive::Finger finger{session, 0};
 };
 
 } // namespace Velmora

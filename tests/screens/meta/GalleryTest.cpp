@@ -1,4 +1,4 @@
-#include "screens/meta/TitleTest.h"
+#include "screens/ScreenTest.h"
 
 #include "actors/ActorFactory.h"
 #include "data/CsvManager.h"
@@ -14,9 +14,9 @@
 namespace Velmora {
 namespace {
 
-using CollectionTest = TitleTest;
+using GalleryTest = ScreenTest;
 
-TEST_F(CollectionTest, ShowsOrgansByRarityAndHidesLockedOnes)
+TEST_F(GalleryTest, ShowsOrgansByRarityAndHidesLockedOnes)
 {
     Tap("UIStartGame/CollectionBtn");
     ExpectTidy("UIGallery");
@@ -38,7 +38,7 @@ TEST_F(CollectionTest, ShowsOrgansByRarityAndHidesLockedOnes)
     }
 }
 
-TEST_F(CollectionTest, MovesStopAtTheEdgesAndEachPageKeepsItsSelection)
+TEST_F(GalleryTest, MovesStopAtTheEdgesAndEachPageKeepsItsSelection)
 {
     AchievementManager::I().GetAchievement(1)->Finish();
     UIGallery& gallery = OpenScreen<UIGallery>("UIGallery");
@@ -59,7 +59,7 @@ TEST_F(CollectionTest, MovesStopAtTheEdgesAndEachPageKeepsItsSelection)
     EXPECT_EQ(gallery.CurOrganIndex, 1);
 }
 
-TEST_F(CollectionTest, RevealsEachKindOfRewardAndReturnsToTheTitleOnEveryVisit)
+TEST_F(GalleryTest, RevealsEachKindOfRewardAndReturnsToTheTitleOnEveryVisit)
 {
     OrderedMap<AchievementReward, int32_t> firstOfKind;
     for (const auto& [id, row] : CsvManager::I().GetCsvAchievementRewards())
@@ -77,7 +77,7 @@ TEST_F(CollectionTest, RevealsEachKindOfRewardAndReturnsToTheTitleOnEveryVisit)
             Press(HotkeyDefine::Confirm); // too early to count
             EXPECT_EQ(Read("UIAchievementReward/RewardNameText"),
                       CsvManager::I().GetCsvAchievementRewards().At(id).rewardname());
-            session.Await("UIAchievementReward/MobileConfirm", 2);
+            Session().Await("UIAchievementReward/MobileConfirm", 2);
             ExpectTidy("UIAchievementReward", std::to_string(id));
             Tap("UIAchievementReward/MobileConfirm");
         }
@@ -86,7 +86,7 @@ TEST_F(CollectionTest, RevealsEachKindOfRewardAndReturnsToTheTitleOnEveryVisit)
     }
 }
 
-TEST_F(CollectionTest, ARetryAfterTheRewardsRepeatsTheDailyRun)
+TEST_F(GalleryTest, ARetryAfterTheRewardsRepeatsTheDailyRun)
 {
     ActorFactory::I().CreateActor(102, 0, 0);
     const Ref<Player> ended = Player::GetPlayer();
