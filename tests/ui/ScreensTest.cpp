@@ -1,6 +1,8 @@
 #include "InterfaceTest.h"
 
+#include "engine/assets/AssetStore.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/pointer/Raycast.h"
 #include "screens/dialogs/UIGeneralConfirmWindow.h"
 #include "screens/dialogs/UIGeneralTip.h"
 #include "shell/GameDriver.h"
@@ -59,6 +61,25 @@ TEST_F(ScreensTest, OnlyTheTopScreenTakesTapsAndAToastTakesNone)
     OpManager::I().CustomButtonInput(HotkeyDefine::MoveRight); // with nothing to select
     Tap(Node(below, "MobileReturn"));
     EXPECT_FALSE(below.Owner().IsActive());
+}
+
+TEST_F(ScreensTest, EveryScreenButTheHudAndTheToastSwallowsTouchesToItsCorners)
+{
+    const std::string folder = "Assets/Prefabs/UI/";
+    int screens = 0;
+    for (const AssetEntry& entry : AssetStore::I().Entries()) {
+        if (!entry.Key().starts_with(folder + "UI"))
+            continue;
+        const std::string id = entry.Key().substr(folder.size(), entry.Key().rfind('.') - folder.size());
+        UIMain& screen = Open<UIMain>(id);
+        for (const Vector2 corner : {Vector2{1, 1}, {959, 539}}) {
+            const bool swallowed = !RaycastInterface(corner).empty();
+            EXPECT_EQ(swallowed, id != "UICombatStage" && id != "UIGeneralTip") << id;
+        }
+        UIManager::I().HideUIContent(screen);
+        ++screens;
+    }
+    EXPECT_GT(screens, 30);
 }
 
 TEST_F(ScreensTest, TheConfirmWindowKeepsOnlyItsLatestOffer)

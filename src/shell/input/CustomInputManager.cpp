@@ -90,47 +90,47 @@ InputAction& CustomInputManager::InitAsButton(InputAction& input, HotkeyDefine h
 
 void CustomInputManager::StartDirInput(HotkeyDefine hotkey, InputDirection dir)
 {
-    m_curDirInput = hotkey;
+    curDirInput = hotkey;
     OpManager::I().CustomV2DirectionInput(hotkey, dir);
 }
 
 void CustomInputManager::StopDirInput()
 {
-    m_curDirInput.reset();
+    curDirInput.reset();
 }
 
 void CustomInputManager::PerformedV2(HotkeyDefine hotkey, InputMode mode, Vector2 v)
 {
     const float length = v.Length();
     if (length < DeadZone) {
-        if (m_pushedStick == hotkey) {
+        if (curPerformedV2Btn == hotkey) {
             OpManager::I().CustomHotkeyInput(hotkey, Vector2{});
             EndPush(hotkey);
         }
         return;
     }
-    m_curInputMode = mode;
+    curInputMode = mode;
     OpManager::I().CustomHotkeyInput(hotkey, v);
     if (length >= PushThreshold)
-        m_strongestPush = m_strongestPush ? CompareV2Input(*m_strongestPush, v) : v;
-    m_pushedStick = hotkey;
+        curPerformedV2Value = curPerformedV2Value ? CompareV2Input(*curPerformedV2Value, v) : v;
+    curPerformedV2Btn = hotkey;
 }
 
 void CustomInputManager::CanceledV2(HotkeyDefine hotkey, InputMode mode)
 {
-    m_curInputMode = mode;
+    curInputMode = mode;
     OpManager::I().CustomHotkeyInput(hotkey, Vector2{});
-    if (m_pushedStick == hotkey)
+    if (curPerformedV2Btn == hotkey)
         EndPush(hotkey);
 }
 
 // A quick flick of a stick also counts as a button.
 void CustomInputManager::EndPush(HotkeyDefine hotkey)
 {
-    if (IsStillATap() && m_strongestPush)
-        OpManager::I().CustomV2ButtonInput(hotkey, ThresholdV2Input(*m_strongestPush));
-    m_pushedStick.reset();
-    m_strongestPush.reset();
+    if (IsStillATap() && curPerformedV2Value)
+        OpManager::I().CustomV2ButtonInput(hotkey, ThresholdV2Input(*curPerformedV2Value));
+    curPerformedV2Btn.reset();
+    curPerformedV2Value.reset();
 }
 
 void CustomInputManager::PerformedV2Direction(HotkeyDefine hotkey, Vector2 v)
@@ -138,27 +138,27 @@ void CustomInputManager::PerformedV2Direction(HotkeyDefine hotkey, Vector2 v)
     const float length = v.Length();
     if (length < DeadZone)
         StopDirInput();
-    else if (length > PushThreshold && m_curDirInput != hotkey)
+    else if (length > PushThreshold && curDirInput != hotkey)
         StartDirInput(hotkey, CustomInputManagerExtension::ToInputDirection(v));
 }
 
 void CustomInputManager::PerformedButton(HotkeyDefine hotkey, InputMode mode)
 {
-    m_curInputMode = mode;
+    curInputMode = mode;
     OpManager::I().CustomHotkeyInput(hotkey, true);
-    m_pressedButtons.Add(hotkey);
+    curPerformedBtn.Add(hotkey);
 }
 
 void CustomInputManager::CanceledButton(HotkeyDefine hotkey, InputMode mode)
 {
-    m_curInputMode = mode;
+    curInputMode = mode;
     OpManager::I().CustomHotkeyInput(hotkey, false);
-    if (m_pressedButtons.Contains(hotkey) && IsStillATap()) {
+    if (curPerformedBtn.Contains(hotkey) && IsStillATap()) {
         OpManager::I().CustomButtonInput(hotkey);
-        m_pressedButtons.Remove(hotkey);
-    } else if (m_curLongPress == hotkey && m_elapsed && *m_elapsed >= longPressThreshold) {
+        curPerformedBtn.Remove(hotkey);
+    } else if (curLongPress == hotkey && elapsed_btn && *elapsed_btn >= longPressThreshold) {
         OpManager::I().CustomLongPressStopInput(hotkey);
-        m_curLongPress.reset();
+        curLongPress.reset();
     }
 }
 
@@ -168,38 +168,38 @@ void CustomInputManager::PerformedLongPressV2(HotkeyDefine hotkey, Vector2 v)
         CancelLongPress(hotkey);
         return;
     }
-    m_longPressValue = v;
+    longPressPs = v;
     StartLongPress(hotkey);
 }
 
 void CustomInputManager::StartLongPress(HotkeyDefine hotkey)
 {
-    if (m_curLongPress == hotkey)
+    if (curLongPress == hotkey)
         return;
-    m_curLongPress = hotkey;
-    m_elapsed = 0.0f;
-    if (m_lastLongPress) {
-        OpManager::I().CustomLongPressStopInput(*m_lastLongPress);
-        m_lastLongPress.reset();
+    curLongPress = hotkey;
+    elapsed_btn = 0.0f;
+    if (lastLongPress) {
+        OpManager::I().CustomLongPressStopInput(*lastLongPress);
+        lastLongPress.reset();
     }
 }
 
 void CustomInputManager::CancelLongPress(HotkeyDefine hotkey)
 {
-    if (m_curLongPress != hotkey)
+    if (curLongPress != hotkey)
         return;
-    m_curLongPress.reset();
-    m_elapsed.reset();
+    curLongPress.reset();
+    elapsed_btn.reset();
 }
 
 void CustomInputManager::TimeLongPress(float deltaTime)
 {
-    if (!m_elapsed)
+    if (!elapsed_btn)
         return;
-    *m_elapsed += deltaTime;
-    if (*m_elapsed > longPressThreshold && m_curLongPress) {
-        m_lastLongPress = m_curLongPress;
-        OpManager::I().CustomLongPressPersistentInput(*m_curLongPress, m_longPressValue);
+    *elapsed_btn += deltaTime;
+    if (*elapsed_btn > longPressThreshold && curLongPress) {
+        lastLongPress = curLongPress;
+        OpManager::I().CustomLongPressPersistentInput(*curLongPress, longPressPs);
     }
 }
 

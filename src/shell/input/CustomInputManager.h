@@ -25,7 +25,7 @@ public:
     // Whether the left or the right mouse button is down.
     static bool MouseAnyBtn();
 
-    InputMode CurInputMode() const { return m_curInputMode; }
+    InputMode CurInputMode() const { return curInputMode; }
 
     // Each makes the action report as `hotkey`, and enables it.
     InputAction& InitV2Input(InputAction& input, HotkeyDefine hotkey, InputMode mode);
@@ -53,23 +53,23 @@ private:
     void StartLongPress(HotkeyDefine hotkey);
     void CancelLongPress(HotkeyDefine hotkey);
     void TimeLongPress(float deltaTime);
-    bool IsStillATap() const { return m_elapsed && *m_elapsed < longPressThreshold; }
+    bool IsStillATap() const { return elapsed_btn && *elapsed_btn < longPressThreshold; }
 
-    InputMode m_curInputMode = InputMode::Mobile;
+    InputMode curInputMode = InputMode::Mobile;
 
     // One timer serves all hotkeys: it belongs to the one pressed last.
-    std::optional<HotkeyDefine> m_curLongPress;
-    std::optional<float> m_elapsed;
-    Vector2 m_longPressValue;
+    std::optional<HotkeyDefine> curLongPress;
+    std::optional<float> elapsed_btn;
+    Vector2 longPressPs;
     // Passed the threshold; its stop is raised when the next press begins.
-    std::optional<HotkeyDefine> m_lastLongPress;
+    std::optional<HotkeyDefine> lastLongPress;
 
-    std::optional<HotkeyDefine> m_pushedStick;
-    std::optional<Vector2> m_strongestPush;
+    std::optional<HotkeyDefine> curPerformedV2Btn;
+    std::optional<Vector2> curPerformedV2Value;
     // Has reported its direction for this push.
-    std::optional<HotkeyDefine> m_curDirInput;
+    std::optional<HotkeyDefine> curDirInput;
     // Pressed, and not yet released as a tap.
-    OrderedSet<HotkeyDefine> m_pressedButtons;
+    OrderedSet<HotkeyDefine> curPerformedBtn;
 };
 
 } // namespace Velmora

@@ -96,14 +96,17 @@ void PlayerController::StartMove(const std::vector<Vector2>& pts, const MoveCall
 {
     if (!CanMoveByPLayer)
         return;
-    const auto onMoving = [moving](Vector2 point) {
-        if (moving)
-            moving(point);
+    m_onMoving = moving;
+    m_onEnd = end;
+    // The callbacks are called on a copy, because they may start the next move.
+    const auto onMoving = [this](Vector2 point) {
+        if (const MoveCallback callback = m_onMoving)
+            callback(point);
         EventHub::I().NotifyMoving(point);
     };
-    const auto onEnd = [end](Vector2 point) {
-        if (end)
-            end(point);
+    const auto onEnd = [this](Vector2 point) {
+        if (const MoveCallback callback = m_onEnd)
+            callback(point);
         EventHub::I().NotifyCompleteMove(point);
     };
     ao->Move(pts, onMoving, onEnd);

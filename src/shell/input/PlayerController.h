@@ -47,6 +47,9 @@ private:
     Weak<ActorObj> ao;
     Vector2 move;
     bool continueMove = false;
+    // Those of the latest move. Kept here, since capturing them would allocate in every step of a walk.
+    MoveCallback m_onMoving;
+    MoveCallback m_onEnd;
 };
 
 } // namespace Velmora

@@ -1,0 +1,77 @@
+// Widgets that no screen of ordinary play shows, so that nothing else would notice them breaking.
+
+#include "InterfaceTest.h"
+
+#include "data/CsvManager.h"
+#include "data/rows/LootRows.h"
+#include "progress/diagnostics/FPSMonitor.h"
+#include "shell/GameDriver.h"
+#include "skills/MapActorSkill.h"
+#include "skills/SkillInterfaces.h"
+#include "ui/hud/SkillIconForCombat.h"
+#include "ui/info/PotionModifierUnit.h"
+#include "ui/info/SkillSummaryDataUnit.h"
+
+namespace Velmora {
+
+namespace {
+
+using SpareWidgetsTest = InterfaceTest;
+
+TEST_F(SpareWidgetsTest, ACooldownSweepWaitsOutAFreeze)
+{
+    struct Dash : MapActorSkill, ICooldown {
+        using MapActorSkill::MapActorSkill;
+        void ExcuteSkill() override {}
+        void TriggerCooldown() override {}
+    };
+    const Ref<Dash> dash = Make<Dash>(*player);
+    auto& icon = Place<SkillIconForCombat>("extends: ui/hud/SkillIconForCombat");
+    const Image& cover = Require(Node(icon, "CooldownImg").Get<Image>());
+    icon.SetSkill(dash.Get());
+    EventHub::I().NotifyActorSkillCooldownStart(*dash, 4);
+    Play(1);
+    GameDriver::I().SetTimeFreeze(true);
+    Play(1);
+    EXPECT_NEAR(cover.fillAmount, 0.75f, 0.02f);
+    GameDriver::I().SetTimeFreeze(false);
+    Play(2);
+    EXPECT_NEAR(cover.fillAmount, 0.25f, 0.02f);
+
+    EventHub::I().NotifyActorSkillCooldownEnd(*dash);
+    EXPECT_TRUE(cover.fillAmount == 0 && Node(icon, "ReadyAni").IsActive());
+    Play(1.5f);
+    EXPECT_FALSE(Node(icon, "ReadyAni").IsActive());
+}
+
+TEST_F(SpareWidgetsTest, LinesShowTheirSignsAndRates)
+{
+    CsvManager& tables = CsvManager::I();
+    auto& modifier = Place<PotionModifierUnit>("extends: kit/PotionModifierLine");
+    const int32_t id = tables.CsvPotionModifierDic.Keys().front();
+    for (const auto& [percent, value, text] : {std::tuple(true, 0.5f, "+50%"), {false, -2, "-2"}, {false, 0, "+0"}}) {
+        tables.CsvPotionModifierDic.Edit(id).percent = percent;
+        modifier.Show(id, value);
+        EXPECT_EQ(Reading(Node(modifier, "ValueText")), text);
+    }
+
+    auto& summary = Place<SkillSummaryDataUnit>("extends: kit/SkillSummaryLine");
+    const CsvLootInfo& loot = *tables.CsvLootInfoDic.Values().front();
+    summary.Show(loot, 2, 75, 1000);
+    EXPECT_EQ(Reading(summary.Owner()), loot.name() + "|2|01:15|1000|13");
+    summary.Show(loot, 2, 0, 1000);
+    EXPECT_EQ(Reading(Node(summary, "DpsText")), "0");
+}
+
+TEST_F(SpareWidgetsTest, TheFrameRateClimbsOverItsFirstTenSamples)
+{
+    auto& monitor = Place<FPSMonitor>("{extends: kit/Number, FPSMonitor: {Text: .}}");
+    Play(0.6f);
+    EXPECT_EQ(Reading(monitor.Owner()), "10");
+    Play(2.5f);
+    EXPECT_EQ(Reading(monitor.Owner()), "50");
+}
+
+} // namespace
+
+} // namespace Velmora
