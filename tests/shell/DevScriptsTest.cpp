@@ -44,8 +44,8 @@ TEST_F(DevSceneTest, TheDrawnShapesAreCheckedEveryFrameEvenWhenTheSectorIsWide)
     const Ref<SceneObject> bench = Template::Parse(R"(
 children:
   SD:
-    SectorDrawer: {Point: ., Radius: 2, HalfAngel: 120, Count: 3}
-    children: {LineA: {LineRenderer: {}}, LineB: {LineRenderer: {}}, LineC: {LineRenderer: {}}}
+    SectorDrawer: {Radius: 2, HalfAngel: 120, Count: 3}
+    children: {Point: {}, LineA: {LineRenderer: {}}, LineB: {LineRenderer: {}}, LineC: {LineRenderer: {}}}
   CD:
     LineRenderer: {}
     CircleDrawer: {Radius: 0.25, Count: 7, LineRenderer: .}

@@ -34,6 +34,9 @@ protected:
         Frame();
     }
 
+    // The listeners go with the camera, which outlives this class.
+    ~VirtualJoystickTest() override { camera->DestroyNow(); }
+
     static void ExpectOnScreen(const SceneObject& object, Vector2 point)
     {
         EXPECT_LT(Distance(Camera::Main()->WorldToScreenPoint(object.Position()), point), 0.01f) << object.name;

@@ -77,6 +77,16 @@ void Collect(SceneObject& node, Rect clip, std::vector<VisibleWidget>& widgets)
         Collect(*child, clip, widgets);
 }
 
+void CollectTargets(SceneObject& node, std::vector<SceneObject*>& targets)
+{
+    if (!node.IsActive())
+        return;
+    if (TakesTouches(node))
+        targets.push_back(&node);
+    for (const Ref<SceneObject>& child : node.Children())
+        CollectTargets(*child, targets);
+}
+
 } // namespace
 
 Vector2 CanvasToScreen(Vector2 canvasPoint)
@@ -113,6 +123,16 @@ std::vector<std::string> TextsOf(SceneObject& node)
     for (const Text* text : node.GetAllInChildren<Text>())
         texts.push_back(text->style.rich ? StripMarkup(text->Content()) : text->Content());
     return texts;
+}
+
+std::vector<SceneObject*> TouchTargets()
+{
+    std::vector<SceneObject*> targets;
+    for (const Ref<Canvas>& canvas : Canvas::Active()) {
+        if (&canvas->RootCanvas() == canvas)
+            CollectTargets(canvas->Owner(), targets);
+    }
+    return targets;
 }
 
 std::vector<VisibleWidget> VisibleWidgets()

@@ -25,6 +25,9 @@ std::optional<Base::Vector2> ReachablePoint(Engine::SceneObject& node);
 // The texts on and below the node, without their mark-up.
 std::vector<std::string> TextsOf(Engine::SceneObject& node);
 
+// The active nodes that handle a press, a click or a drag, whether or not a touch can get to them.
+std::vector<Engine::SceneObject*> TouchTargets();
+
 struct VisibleWidget {
     Engine::SceneObject* node = nullptr;
     Base::Rect rect; // Canvas points.

@@ -2,6 +2,7 @@
 #include "base/Log.h"
 #include "drive/Script.h"
 #include "drive/game/GameSession.h"
+#include "drive/game/MonkeyCommand.h"
 #include "drive/game/bot/BotCommands.h"
 
 #include <CLI/CLI.hpp>
@@ -23,6 +24,7 @@ void Play(const Drive::SessionOptions& options, const std::string& scriptName)
     Drive::GameSession game(options);
     Drive::Script script(game.Get(), std::cout);
     Drive::AddBotCommands(script, game.Get(), std::cout);
+    Drive::AddMonkeyCommand(script, game.Get());
     script.Run(file.is_open() ? file : std::cin, scriptName);
     game.Get().Quit();
 }

@@ -12,8 +12,7 @@ using asio::ip::udp;
 
 namespace {
 
-using Packet = std::array<uint8_t, 48>;
-
+constexpr size_t PacketSize = 48;
 constexpr uint8_t ClientRequest = 0x1B; // no leap warning, version 3, client mode
 constexpr uint8_t ModeMask = 0x07;
 constexpr uint8_t ServerMode = 4;
@@ -21,7 +20,7 @@ constexpr size_t StratumAt = 1;
 constexpr size_t TransmitSecondsAt = 40;
 constexpr size_t TransmitFractionAt = 44;
 
-uint64_t BigEndian32(const Packet& packet, size_t at)
+uint64_t BigEndian32(std::span<const uint8_t> packet, size_t at)
 {
     uint64_t value = 0;
     for (size_t i = at; i < at + 4; ++i)
@@ -29,8 +28,12 @@ uint64_t BigEndian32(const Packet& packet, size_t at)
     return value;
 }
 
-DateTime TimeOf(const Packet& reply)
+} // namespace
+
+DateTime ParseTimeReply(std::span<const uint8_t> reply)
 {
+    if (reply.size() < PacketSize)
+        Fail("the reply has only {} bytes", reply.size());
     uint64_t seconds = BigEndian32(reply, TransmitSecondsAt);
     const uint64_t fraction = BigEndian32(reply, TransmitFractionAt);
     if ((reply[0] & ModeMask) != ServerMode || reply[StratumAt] == 0 || (seconds == 0 && fraction == 0))
@@ -43,8 +46,6 @@ DateTime TimeOf(const Packet& reply)
     return DateTime::FromDate(1900, 1, 1) + TimeSpan::FromMilliseconds(static_cast<int64_t>(milliseconds));
 }
 
-} // namespace
-
 DateTime QueryNetworkTime(const Endpoint& server, std::chrono::milliseconds timeLimit)
 {
     asio::io_context io;
@@ -52,7 +53,7 @@ DateTime QueryNetworkTime(const Endpoint& server, std::chrono::milliseconds time
     // A connected socket hears only its peer.
     socket.connect(*udp::resolver(io).resolve(server.host, std::to_string(server.port)).begin());
 
-    Packet packet{ClientRequest};
+    std::array<uint8_t, PacketSize> packet{ClientRequest};
     socket.send(asio::buffer(packet));
 
     asio::error_code outcome = asio::error::timed_out;
@@ -65,9 +66,7 @@ DateTime QueryNetworkTime(const Endpoint& server, std::chrono::milliseconds time
 
     if (outcome)
         Fail("{}", outcome.message());
-    if (received < packet.size())
-        Fail("the reply has only {} bytes", received);
-    return TimeOf(packet);
+    return ParseTimeReply(std::span(packet).first(received));
 }
 
 } // namespace Online

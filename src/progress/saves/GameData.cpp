@@ -246,6 +246,10 @@ void GameData::Sync()
     SyncBool(ShowDamage);
     SyncBool(LabelFirst);
     EndSync();
+
+    // A damaged fraction has no step on the settings screen.
+    for (float* fraction : {&MusicVolume, &SEVolume, &effectAlpha})
+        *fraction = std::isnan(*fraction) ? 1 : Clamp01(*fraction);
 }
 
 } // namespace Velmora
