@@ -105,8 +105,9 @@ TEST_F(GraphBattle, SpecialHitsAndKillsIgnorePlainEnemies)
 // The second chain of each pair brings about what the first one waits for.
 TEST_F(GraphBattle, EveryConditionThatAnotherChainMeetsIsNoticed)
 {
-    using Organs = std::initializer_list<std::string_view>;
-    const std::initializer_list<std::pair<Organs, Organs>> pairs = {
+    const struct {
+        std::initializer_list<std::string_view> waiting, helping;
+    } pairs[] = {
         {{"battle_bladder", "antler"}, {"quick_spine", "stomper"}},
         {{"keen_bladder", "antler"}, {"quick_spine", "spitter", "sharp_cochlea", "stomper"}},
         {{"spite_bladder", "antler"}, {"deep_lung", "venom_sac"}},
