@@ -105,6 +105,7 @@ private:
             gun.BulletCount = (23 + i) * m_reach;
             gun.MaxBulletCount = StandardBullets * m_load / Guns;
             gun.bulletSpeed = (600 + 40 * i) * m_reach;
+            gun.Damage = 9;
             gun.duration = 2.4f;
             m_guns.emplace_back(gun);
         }

@@ -1,5 +1,6 @@
 #include "battlefield/AIStateMachineManager.h"
 
+#include "engine/Prefetch.h"
 #include "shell/GameDriver.h"
 
 namespace Velmora {
@@ -12,8 +13,12 @@ void AIStateMachineManager::Init()
 
 void AIStateMachineManager::OnUpdate(float deltaTime)
 {
-    for (const Ref<StateMachine>& machine : sms.ValueArray())
-        machine->Run(deltaTime);
+    const Snapshot<Ref<StateMachine>> machines = sms.ValueArray();
+    for (size_t i = 0; i < machines.size(); ++i) {
+        if (i + PrefetchDistance < machines.size())
+            Prefetch(machines[i + PrefetchDistance].Get());
+        machines[i]->Run(deltaTime);
+    }
 }
 
 StateMachine* AIStateMachineManager::Get(const std::string& name) const

@@ -50,9 +50,6 @@ Window::Window(const std::string& title, Vector2Int size)
 {
     SDL_SetWindowMinimumSize(m_video.Handle(), SmallestSize.x, SmallestSize.y);
     AdoptOutputSize();
-    for (const Ref<Texture>& page : SpritePages(AssetStore::I()))
-        m_graphics.Preload(*page);
-
     HandleSignals(OnSignal);
     Application::I().SetDisplay(this);
 }
@@ -141,6 +138,12 @@ void Window::Present()
 {
     if ((SDL_GetWindowFlags(m_video.Handle()) & SDL_WINDOW_MINIMIZED) == 0)
         m_graphics.Present(m_painter.Paint());
+
+    // Not before: the assets are opened after the window, and the first picture should not wait for the other pages.
+    if (!std::exchange(m_pagesRequested, true)) {
+        for (const Ref<Texture>& page : SpritePages(AssetStore::I()))
+            m_graphics.Preload(*page);
+    }
 }
 
 bool Window::AdoptOutputSize()

@@ -41,6 +41,7 @@ private:
     InputPump m_input;
     ScenePainter m_painter;
     FramePacer m_pacer;
+    bool m_pagesRequested = false;
     bool m_vSync = false;
 };
 

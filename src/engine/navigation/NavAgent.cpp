@@ -96,14 +96,14 @@ void NavAgent::StepAll(float seconds)
     std::erase_if(roll.listed,
                   [](NavAgent* agent) { return !agent || !(agent->m_listed = agent->IsActiveAndEnabled()); });
     std::array<NavMesh*, NavAgentTypes.size()> meshes{};
-    for (const NavAgentType& type : NavAgentTypes) {
-        meshes[type.id] = NavSurface::ActiveMesh(type.id);
-    }
 
     roll.placed.clear();
     roll.walkers.clear();
     for (NavAgent* agent : roll.listed) {
-        NavMesh* mesh = meshes.at(agent->agentType);
+        NavMesh*& mesh = meshes.at(agent->agentType);
+        if (!mesh) {
+            mesh = NavSurface::ActiveMesh(agent->agentType);
+        }
         if (!agent->Settle(mesh)) {
             continue;
         }

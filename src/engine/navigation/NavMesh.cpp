@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <vector>
 
 namespace Engine {
@@ -146,7 +147,7 @@ struct NavMesh::Detour {
 
 NavMesh::NavMesh(std::span<const Rect> floors, std::span<const Rect> obstacles, float agentRadius)
 {
-    static uint32_t built = 0;
+    static std::atomic<uint32_t> built = 0;
     m_id = ++built;
     if (floors.empty()) {
         return;

@@ -51,13 +51,21 @@ void NavSurface::Build()
             std::ranges::copy(modifier->Areas(), std::back_inserter(modifier->walkable ? floors : obstacles));
         }
     }
-    m_mesh = std::make_unique<NavMesh>(floors, obstacles, NavAgentTypes.at(agentType).radius);
+    m_building = std::async(std::launch::async, [floors, obstacles, radius = NavAgentTypes.at(agentType).radius] {
+        return std::make_unique<NavMesh>(floors, obstacles, radius);
+    });
 }
 
 NavMesh* NavSurface::ActiveMesh(int agentType)
 {
-    for (const NavSurface* surface : surfaces) {
-        if (surface && surface->agentType == agentType && surface->m_mesh && surface->IsActiveAndEnabled()) {
+    for (NavSurface* surface : surfaces) {
+        if (!surface || surface->agentType != agentType || !surface->IsActiveAndEnabled()) {
+            continue;
+        }
+        if (surface->m_building.valid()) {
+            surface->m_mesh = surface->m_building.get();
+        }
+        if (surface->m_mesh) {
             return surface->m_mesh.get();
         }
     }

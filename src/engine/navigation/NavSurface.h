@@ -2,6 +2,7 @@
 
 #include "engine/scene/Behaviour.h"
 
+#include <future>
 #include <memory>
 
 namespace Engine {
@@ -15,8 +16,9 @@ public:
     // An id of `NavAgentTypes`.
     int agentType = 0;
 
-    // Meshes the floors less the obstacles: the enabled modifiers, except those inside another surface's room. It
-    // takes some milliseconds. Agents keep their places and destinations.
+    // Meshes the floors less the obstacles: the enabled modifiers, except those inside another surface's room. That
+    // takes tens of milliseconds on another thread; the first agent that needs the mesh waits for it, so the game never
+    // sees the difference. Agents keep their places and destinations.
     void Build();
 
     // The mesh that agents of a type walk on now: that of the surface enabled last. Good until the next build.
@@ -30,6 +32,7 @@ public:
 
 private:
     std::unique_ptr<NavMesh> m_mesh;
+    std::future<std::unique_ptr<NavMesh>> m_building;
 };
 
 } // namespace Engine

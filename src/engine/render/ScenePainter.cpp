@@ -18,6 +18,9 @@
 namespace Engine {
 namespace {
 
+// The rank of an entry that is not drawn. It has no renderer.
+constexpr int64_t OutOfView = INT64_MIN;
+
 PixelRect ViewportOf(const Camera& camera)
 {
     const Rect area = camera.ScreenRect();
@@ -50,10 +53,11 @@ const DrawList& ScenePainter::Paint()
         }
     };
     const int firstUnlit = SortingLayers::I().FirstUnlit();
-    const auto unlit = std::partition_point(m_entries.begin(), m_entries.end(), [firstUnlit](const Entry& entry) {
+    const auto shown = std::ranges::partition_point(m_entries, [](const Entry& entry) { return !entry.renderer; });
+    const auto unlit = std::partition_point(shown, m_entries.end(), [firstUnlit](const Entry& entry) {
         return entry.renderer->SortingLayer() < firstUnlit;
     });
-    draw({m_entries.begin(), unlit});
+    draw({shown, unlit});
     m_lights.Draw(m_list);
     draw({unlit, m_entries.end()});
     return m_list;
@@ -67,6 +71,11 @@ void ScenePainter::ReadRenderers()
         if (slot + 2 * PrefetchDistance < renderers.size())
             Prefetch(renderers[slot + 2 * PrefetchDistance]);
         Renderer* renderer = renderers[slot];
+        const SortingGroup* group = renderer->Group();
+        if (group && group->IsOutOf(m_list.View())) {
+            m_bySlot.push_back({.rank = OutOfView, .serial = slot, .slot = slot});
+            continue;
+        }
         Entry entry{(int64_t{renderer->SortingLayer()} << 32) + renderer->sortingOrder,
                     0,
                     renderer->depth,
@@ -74,7 +83,7 @@ void ScenePainter::ReadRenderers()
                     static_cast<uint64_t>(renderer->Serial()),
                     renderer,
                     slot};
-        if (const SortingGroup* group = renderer->Group()) {
+        if (group) {
             const float height = group->Owner().Position().y;
             // A NaN would break the ordering that the sort relies on.
             entry.height = std::isnan(height) ? 0 : height;

@@ -1,0 +1,41 @@
+// Remembers the answers of dynamic_cast.
+//
+// Behaviours, skills and organs are found by class all through a frame, and the library's cast walks the whole class
+// tree and compares names each time, above all when the answer is no. Yet the answer follows from the object's virtual
+// table and the two types alone. The linker sends every cast here (--wrap in src/CMakeLists.txt); the signature is that
+// of the Itanium C++ ABI.
+
+#include <cstddef>
+#include <cstdint>
+
+namespace {
+
+struct CastAnswer {
+    const void* virtualTable;
+    const void* from;
+    const void* to;
+    int32_t offset; // bytes from the object given to the one found
+    bool found;
+};
+
+constexpr int CastSlotBits = 12;
+thread_local CastAnswer t_castAnswers[1 << CastSlotBits];
+
+} // namespace
+
+// NOLINTBEGIN(bugprone-reserved-identifier, readability-identifier-naming)
+extern "C" void* __real___dynamic_cast(const void* object, const void* from, const void* to, ptrdiff_t hint);
+
+extern "C" void* __wrap___dynamic_cast(void* object, const void* from, const void* to, ptrdiff_t hint)
+{
+    const void* virtualTable = *static_cast<const void* const*>(object);
+    const uint64_t key = reinterpret_cast<uintptr_t>(virtualTable) * 31 + reinterpret_cast<uintptr_t>(to);
+    CastAnswer& answer = t_castAnswers[key * 0x9e3779b97f4a7c15U >> (64 - CastSlotBits)];
+    char* const bytes = static_cast<char*>(object);
+    if (answer.virtualTable != virtualTable || answer.from != from || answer.to != to) {
+        const char* result = static_cast<char*>(__real___dynamic_cast(object, from, to, hint));
+        answer = {virtualTable, from, to, result ? static_cast<int32_t>(result - bytes) : 0, result != nullptr};
+    }
+    return answer.found ? bytes + answer.offset : nullptr;
+}
+// NOLINTEND(bugprone-reserved-identifier, readability-identifier-naming)
