@@ -29,6 +29,12 @@ void Collider::OnDisable()
     m_ticket = 0;
 }
 
+void Collider::OnLayerChanged()
+{
+    // The next step gives it a new ticket, even if the object is back on its old layer by then.
+    m_layer = -1;
+}
+
 Rect Collider::Bounds() const
 {
     const Shape shape = WorldShape();

@@ -32,6 +32,7 @@ public:
     void Bind(Fields& fields) override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnLayerChanged() override;
 
 protected:
     Collider();
@@ -47,7 +48,7 @@ private:
 
     // Names this collider's present spell of being enabled on one layer; 0 while it is disabled.
     uint64_t m_ticket = 0;
-    int m_layer = 0;
+    int m_layer = 0; // that of the ticket; -1 once the object has left it
     bool m_listed = false;
     bool m_bodyKnown = false;
     Weak<RigidBody> m_body;

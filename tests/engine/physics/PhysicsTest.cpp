@@ -106,7 +106,11 @@ TEST_F(PhysicsTest, AChangeOfLayerOrOfTheEnabledFlagReportsAnew)
     enemy.Get<Collider>()->SetEnabled(false);
     enemy.Get<Collider>()->SetEnabled(true);
     Physics::Step();
-    EXPECT_THAT(Notes(bullet), ElementsAre("+enemy", "+enemy", "+enemy"));
+    // There and back between two steps is a change too.
+    enemy.SetLayer(Actor);
+    enemy.SetLayer(Ghost);
+    Physics::Step();
+    EXPECT_THAT(Notes(bullet), ElementsAre("+enemy", "+enemy", "+enemy", "+enemy"));
 }
 
 TEST_F(PhysicsTest, AFastBulletHitsInOrderOfTravelAndATeleportedOneDoesNot)
