@@ -1,5 +1,6 @@
 #include "ui/UIExt.h"
 
+#include "battlefield/MonoExt.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/UiEvent.h"
@@ -61,21 +62,12 @@ SceneObject& UIExt::Get(Behaviour& mb, std::string_view path)
 
 void UIExt::DestroyAllChildren(SceneObject& tr, bool immediately, const std::function<bool(SceneObject&)>& skipFilter)
 {
-    const std::vector<Ref<SceneObject>> lastFirst(tr.Children().rbegin(), tr.Children().rend());
-    for (const Ref<SceneObject>& child : lastFirst) {
-        if (skipFilter && skipFilter(*child))
-            continue;
-        if (immediately)
-            child->DestroyNow();
-        else
-            child->Destroy();
-    }
+    MonoExt::DestroyAllChildren(tr, immediately, skipFilter);
 }
 
 void UIExt::ForeachChild(SceneObject& tr, const std::function<void(SceneObject&)>& act)
 {
-    for (const Ref<SceneObject>& child : std::vector(tr.Children()))
-        act(*child);
+    MonoExt::ForeachChild(tr, act);
 }
 
 void UIExt::ForeachChild(Behaviour& mb, const std::function<void(SceneObject&)>& act)
@@ -123,7 +115,8 @@ void UIExt::MakeSureScrollShowContentVertical2(ScrollView& scroll, SceneObject& 
 
 void UIExt::ShowGeneralTip(const std::string& tip, Action action)
 {
-    Require(UIManager::I().ShowUIContent<UIGeneralTip>("UIGeneralTip", UILayerType::Tip)).ShowUI(tip, std::move(action));
+    Require(UIManager::I().ShowUIContent<UIGeneralTip>("UIGeneralTip", UILayerType::Tip))
+        .ShowUI(tip, std::move(action));
 }
 
 void UIExt::ShowGeneralConfirmReturn(const std::string& content, Action onConfirm, Action onReturn)

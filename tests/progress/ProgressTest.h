@@ -3,6 +3,7 @@
 #include "data/CsvManager.h"
 #include "online/local/LocalPlatform.h"
 #include "progress/Player.h"
+#include "support/game/TableRows.h"
 
 #include <gmock/gmock.h>
 
@@ -18,16 +19,6 @@ protected:
     ProgressTest();
     ~ProgressTest() override;
 
-    template <class Row>
-    static Row& AddRow(CsvDic<int32_t, Row>& table, int32_t id)
-    {
-        Row& row = table.Set(id, std::make_shared<Row>());
-        if constexpr (requires { row.tid; })
-            row.tid = id;
-        else if constexpr (requires { row.id; })
-            row.id = id;
-        return row;
-    }
     static void AddAchievement(int32_t id, const std::string& script, std::vector<int32_t> rewards = {});
 
     static Online::LocalPlatform& Backend();

@@ -3,6 +3,7 @@
 #include "data/CsvManager.h"
 #include "nodegraph/SkillNode.h"
 #include "progress/Player.h"
+#include "support/game/TableRows.h"
 
 #include <gmock/gmock.h>
 
@@ -16,17 +17,6 @@ class SkillsTest : public testing::Test {
 protected:
     SkillsTest();
     ~SkillsTest() override;
-
-    template <class Row>
-    static Row& AddRow(CsvDic<int32_t, Row>& table, int32_t id)
-    {
-        Row& row = table.Set(id, std::make_shared<Row>());
-        if constexpr (requires { row.tid; })
-            row.tid = id;
-        else
-            row.id = id;
-        return row;
-    }
 
     static void Pass(int frames, float seconds);
     // An organ with a row of its own, wired below `parent` if there is one.
