@@ -134,13 +134,16 @@ void AnimationStatesManager::ResetCurStateAni(const std::string& token)
 
 void AnimationStatesManager::ActorMove(const std::string& token, Vector2 v, bool ignoreFreeze)
 {
-    AnimationBaseMachine* machine = GetMachine(token);
-    if (!machine)
-        return;
-    if (machine->CurState && machine->CurState->IsDirectional() && v.SqrLength() < StandstillSqrLength)
+    if (AnimationBaseMachine* machine = GetMachine(token))
+        ActorMove(*machine, v, ignoreFreeze);
+}
+
+void AnimationStatesManager::ActorMove(AnimationBaseMachine& machine, Vector2 v, bool ignoreFreeze)
+{
+    if (machine.CurState && machine.CurState->IsDirectional() && v.SqrLength() < StandstillSqrLength)
         return;
     const std::string& move = AnimationStateName::Move;
-    Request(*machine, move, {.Direction = GetAnimationDir(*machine, move, v), .IgnoreFreeze = ignoreFreeze}, -1);
+    Request(machine, move, {.Direction = GetAnimationDir(machine, move, v), .IgnoreFreeze = ignoreFreeze}, -1);
 }
 
 void AnimationStatesManager::ActorAttack(const std::string& token)

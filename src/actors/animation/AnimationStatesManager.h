@@ -38,6 +38,7 @@ public:
     void ResetCurStateAni(const std::string& token);
     // Asks for "move" in the direction of `v`.
     void ActorMove(const std::string& token, Vector2 v, bool ignoreFreeze);
+    void ActorMove(AnimationBaseMachine& machine, Vector2 v, bool ignoreFreeze);
     // Asks for "attack" towards the pointer.
     void ActorAttack(const std::string& token);
 

@@ -21,6 +21,7 @@ class SpriteRenderer;
 
 namespace Velmora {
 
+class AnimationBaseMachine;
 class ActorAnimationStateEventBroadcast;
 class IActorShowContent;
 class MapScene;
@@ -175,6 +176,7 @@ private:
     void CopyPositionToActor();
     void SetMoveDir(Vector2 dir);
     void UpdateMovePath(float dt);
+    void AnimateWalk();
     void ReportIfInvisible();
     void OnRepel(Vector2 aimPos);
     void Repel(float dt);
@@ -204,6 +206,7 @@ private:
     MoveCallback onMoveEnd;
     std::optional<PushBack> m_pushBack; // no path is walked meanwhile
     bool m_AIMoving = false;
+    Weak<AnimationBaseMachine> m_machine;
 
     // Handles, because an effect can end by itself and be handed to someone else.
     OrderedMap<Ref<ActorBuff>, PoolHandle<ActorEffectCtrl>> BuffEffectDics;

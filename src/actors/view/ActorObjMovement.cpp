@@ -2,6 +2,7 @@
 
 #include "actors/Actor.h"
 #include "actors/ai/AIExt.h"
+#include "actors/animation/AnimationBaseMachine.h"
 #include "actors/animation/AnimationStatesManager.h"
 #include "actors/view/ActorObj.h"
 #include "battlefield/AINavMeshMgr.h"
@@ -97,7 +98,7 @@ void ActorObj::OnFixedUpdate()
     if (m_AIMoving) {
         CopyPositionToActor();
         if (!Actor->IsChillState)
-            AnimationStatesManager::I().ActorMove(Actor->UID, MoveDir, false);
+            AnimateWalk();
         if (OutLineSprite)
             OutLineSprite->flipX = MoveDir.x > 0;
     } else if (ShowsPlayer()) {
@@ -110,6 +111,16 @@ void ActorObj::OnFixedUpdate()
         Repel(Time::FixedStep);
     else
         UpdateMovePath(Time::FixedStep);
+}
+
+// Every enemy does this in every step, so the machine is not looked up by its token each time.
+void ActorObj::AnimateWalk()
+{
+    AnimationStatesManager& animations = AnimationStatesManager::I();
+    if (!m_machine || m_machine->IsRemoved())
+        m_machine = animations.GetMachine(Actor->UID);
+    if (m_machine)
+        animations.ActorMove(*m_machine, MoveDir, false);
 }
 
 // The player's path

@@ -2,6 +2,8 @@
 
 #include "actors/view/ActorObj.h"
 #include "actors/view/OrganObj.h"
+#include "battlefield/MapScene.h"
+#include "battlefield/MapSceneManager.h"
 #include "progress/Player.h"
 #include "shell/EventHub.h"
 #include "skills/buffs/ActorBuff.h"
@@ -46,7 +48,12 @@ ActorObj* ActorViewRouter::ActiveView(const std::string& token) const
 
 ActorObj* ActorViewRouter::ActiveView(const Actor* actor) const
 {
-    return actor ? ActiveView(actor->UID) : nullptr;
+    if (!actor)
+        return nullptr;
+    // The room knows the view of whoever stands in it, and answers sooner than a token can be hashed.
+    const MapScene* scene = MapSceneManager::CurMapScene;
+    ActorObj* view = scene ? scene->GetActorObj(*actor) : nullptr;
+    return view && view->active ? view : ActiveView(actor->UID);
 }
 
 void ActorViewRouter::RouteLifeEvents()
