@@ -94,7 +94,11 @@ void ContactWorld::TakeProxies()
             Prefetch(&later->Owner());
         }
         Collider* collider = m_colliders[i];
-        if (!collider || !(collider->m_listed = collider->m_ticket != 0)) {
+        if (!collider) {
+            continue;
+        }
+        collider->m_listed = collider->m_ticket != 0;
+        if (!collider->m_listed) {
             continue;
         }
         m_colliders[kept++] = m_colliders[i];

@@ -83,7 +83,7 @@ private:
         return {CellOf(box.min.x), CellOf(box.min.y), CellOf(box.max.x), CellOf(box.max.y)};
     }
 
-    static size_t Slot(int x, int y) { return static_cast<size_t>((y & (Side - 1)) * Side + (x & (Side - 1))); }
+    static size_t Slot(int x, int y) { return static_cast<size_t>(y & (Side - 1)) * Side + (x & (Side - 1)); }
 
     std::array<int32_t, static_cast<size_t>(Side) * Side> m_heads{};
     std::vector<Entry> m_entries;

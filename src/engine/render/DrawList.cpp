@@ -14,6 +14,7 @@ constexpr float MaxRepeats = 65536;
 uint8_t ToByte(float share)
 {
     // Written so that NaN gives 0.
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and lround is a library call for each colour
     return share > 0 ? static_cast<uint8_t>(std::min(share, 1.0f) * 255 + 0.5f) : 0;
 }
 

@@ -7,8 +7,6 @@
 
 namespace Velmora {
 
-class Entry;
-
 class UIMain;
 
 // For a vertical list of entries that each have a `UnitBtn`.

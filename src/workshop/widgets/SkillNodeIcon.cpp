@@ -49,7 +49,10 @@ void SkillNodeIcon::OnCreate()
 
 void SkillNodeIcon::OnFrame()
 {
-    if (longPressElapsed && (*longPressElapsed += Time::Delta()) > longPressTime)
+    if (!longPressElapsed)
+        return;
+    *longPressElapsed += Time::Delta();
+    if (*longPressElapsed > longPressTime)
         TriggerLongPress();
 }
 
