@@ -85,7 +85,7 @@ void Bot::StartRun(const RunChoice& choice)
         if (on != (FindNode(fmt::format("UISelectDifficulty/map_{}/{}", choice.difficulty, sign)) != nullptr))
             m_hand.Tap(button);
     };
-    set("EndlessSignObj", "UISelectDifficulty/EndlessSwitchBtn", choice.endless);
+    set("EndlessSignObj", "UISelectDifficulty/EndlessSwitchObj", choice.endless);
     set("FunSignObj", "UISelectDifficulty/FunSwitchBtn", choice.fun);
     m_hand.Tap("UISelectDifficulty/EnterGameBtn");
 }
@@ -154,6 +154,8 @@ void Bot::VisitWorkshop()
 
 void Bot::Fight()
 {
+    if (immortal)
+        Player::I().GodMode = true;
     m_heading = handicaps.neverMoves ? Vector2() : ChooseHeading(m_heading);
     if (m_heading != Vector2())
         m_thumb.Steer(m_heading);

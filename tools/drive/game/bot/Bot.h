@@ -27,6 +27,8 @@ public:
     Bot(Session& session, std::ostream& output);
 
     Handicaps handicaps;
+    // The one cheat: a soak must get to levels that the bot would not live to see.
+    bool immortal = false;
 
     // Goes from the title into a new run. What the choice needs is first unlocked in the save, with all organ types.
     void StartRun(const RunChoice& choice);

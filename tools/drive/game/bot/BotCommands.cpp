@@ -12,6 +12,7 @@ namespace {
 struct Order {
     std::optional<RunChoice> newRun;
     Handicaps handicaps;
+    bool immortal = false;
     int lastLevel = std::numeric_limits<int>::max();
 };
 
@@ -34,6 +35,8 @@ Order ReadOrder(Arguments& arguments)
             order.handicaps.neverConnects = true;
         } else if (word == "never-moves") {
             order.handicaps.neverMoves = true;
+        } else if (word == "immortal") {
+            order.immortal = true;
         } else if (word == "until") {
             order.lastLevel = Base::ToInt(arguments.Number());
         } else {
@@ -53,6 +56,7 @@ void AddBotCommands(Script& script, Session& session, std::ostream& output)
         if (!*bot)
             bot->emplace(session, output);
         (*bot)->handicaps = order.handicaps;
+        (*bot)->immortal = order.immortal;
         if (order.newRun || !Velmora::Player::GetPlayer())
             (*bot)->StartRun(order.newRun.value_or(RunChoice()));
         return **bot;
