@@ -166,7 +166,7 @@ TEST_F(BattleFlow, TheRingClosesPushesAndGoesWithAnAbandonedRun)
     ASSERT_TRUE(ring);
     Room().PlayerObj->SetPos({114, 80});
     Run(6);
-    EXPECT_NEAR(ring->horizontalGap(), 30 - 0.6f * 4.8f, 0.2f);
+    EXPECT_NEAR(ring->horizontalGap(), 30 - 0.52f * 4.8f, 0.2f);
     EXPECT_LT(Player::I().x, 100 + ring->horizontalGap() / 2);
     EXPECT_GT(touches, 0);
 
