@@ -1,5 +1,6 @@
 // What happens once in a process. These come first among the game's benchmarks, and a repetition measures nothing new.
 
+#include "data/CsvManager.h"
 #include "game/BenchGame.h"
 #include "game/Meter.h"
 #include "screens/common/OpenScreen.h"
@@ -29,6 +30,21 @@ void Launch(benchmark::State& state)
         state.SetIterationTime(cost.logo / 1000);
     state.counters["preload_ms"] = cost.preload;
     state.counters["resident_mb"] = Meter::PeakResidentMegabytes();
+}
+
+// All data and text tables, with those derived from them, into a manager of their own.
+void Tables(benchmark::State& state)
+{
+    BenchGame::I();
+    const auto own = CsvManager::Instance;
+    for ([[maybe_unused]] auto iteration : state) {
+        const Meter load;
+        const Ref<CsvManager> tables = Make<CsvManager>();
+        tables->OnAdded();
+        tables->Init();
+        state.SetIterationTime(load.Milliseconds() / 1000);
+    }
+    CsvManager::Instance = own;
 }
 
 // Each counter is the longest frame, in milliseconds, of opening that screen or room. The time is the worst of them.
@@ -75,6 +91,7 @@ void FirstOpen(benchmark::State& state)
 }
 
 BENCHMARK(Launch)->Name("launch")->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(Tables)->Name("tables")->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(FirstOpen)->Name("first-open")->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -24,6 +24,7 @@ Ref<SceneObject> MakeArena()
         NavSurface& surface = SceneObject::Create("surface", room)->Add<NavSurface>();
         surface.agentType = type;
         surface.Build();
+        NavSurface::ActiveMesh(type); // waits for the mesh
     }
     return room;
 }
@@ -61,13 +62,14 @@ void NavigationBuild(benchmark::State& state)
     const Ref<SceneObject> room = MakeArena();
     for ([[maybe_unused]] auto iteration : state) {
         room->GetInChildren<NavSurface>()->Build();
+        benchmark::DoNotOptimize(NavSurface::ActiveMesh(1));
     }
     room->DestroyNow();
     Object::DrainReleaseQueue();
 }
 
 BENCHMARK(Navigation)->Name("navigation")->Unit(benchmark::kMillisecond);
-BENCHMARK(NavigationBuild)->Name("navigation/build")->Unit(benchmark::kMillisecond);
+BENCHMARK(NavigationBuild)->Name("navigation/build")->UseRealTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace Engine
