@@ -15,7 +15,7 @@ namespace {
 constexpr float DragSeconds = 0.15f;
 // A list that is let go while it moves would glide on.
 constexpr float SettleSeconds = 0.3f;
-constexpr int MostDrags = 12;
+constexpr int MostDrags = 40;
 
 // The canvas point nearest the middle of the area at which a drag goes to the surface.
 Vector2 GripOn(SceneObject& surface, const Rect& area)
@@ -57,7 +57,8 @@ void Hand::Reveal(SceneObject& widget, SceneObject& window, SceneObject& surface
     const auto isInView = [&] { return ReachablePoint(widget).has_value(); };
     for (int drags = 0; !m_session.RunUntil(isInView, SettleSeconds); ++drags) {
         if (drags == MostDrags)
-            Fail("{} cannot be brought into view", PathOf(widget));
+            Fail("{} cannot be brought into view: it stays at {},{}", PathOf(widget), CanvasRectOf(widget).Center().x,
+                 CanvasRectOf(widget).Center().y);
         const Rect area = CanvasRectOf(window);
         const Vector2 grip = GripOn(surface, area);
         Vector2 way = area.Center() - CanvasRectOf(widget).Center();
