@@ -1,6 +1,5 @@
 #include "base/Completions.h"
 
-#include <condition_variable>
 #include <mutex>
 #include <unistd.h>
 #include <vector>
@@ -15,9 +14,7 @@ struct Completion {
 
 struct Queue {
     std::mutex mutex;
-    std::condition_variable idle;
     std::vector<Completion> posted;
-    int pendingWork = 0;
 };
 
 Queue& TheQueue()
@@ -55,26 +52,6 @@ void DeliverCompletions()
     for (const Completion& completion : due)
         if (!completion.owner.IsCut())
             Guarded("completion", completion.action);
-}
-
-PendingWork::PendingWork()
-{
-    const std::lock_guard lock(TheQueue().mutex);
-    ++TheQueue().pendingWork;
-}
-
-PendingWork::~PendingWork()
-{
-    const std::lock_guard lock(TheQueue().mutex);
-    if (--TheQueue().pendingWork == 0)
-        TheQueue().idle.notify_all();
-}
-
-bool PendingWork::WaitForAll(double seconds)
-{
-    Queue& queue = TheQueue();
-    std::unique_lock lock(queue.mutex);
-    return queue.idle.wait_for(lock, std::chrono::duration<double>(seconds), [&] { return queue.pendingWork == 0; });
 }
 
 } // namespace Base

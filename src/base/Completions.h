@@ -24,17 +24,4 @@ inline void PostCompletion(const Object* owner, std::function<void()> action)
 // Runs what has been posted so far, logging exceptions. What those actions post waits for the next call.
 void DeliverCompletions();
 
-// Held by another thread for as long as it owes an answer. Scripted play waits for all of them before each frame, so
-// that an answer arrives in the same frame in every run.
-class PendingWork {
-public:
-    PendingWork();
-    PendingWork(const PendingWork&) : PendingWork() {}
-    PendingWork& operator=(const PendingWork&) = default;
-    ~PendingWork();
-
-    // Blocks for at most `seconds` of real time. True when no work is pending.
-    static bool WaitForAll(double seconds);
-};
-
 } // namespace Base

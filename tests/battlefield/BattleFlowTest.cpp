@@ -4,6 +4,7 @@
 #include "actors/view/ActorObj.h"
 #include "battlefield/Camera2D.h"
 #include "battlefield/DeathRingObj.h"
+#include "battlefield/GameConfig.h"
 #include "battlefield/LevelManager.h"
 #include "battlefield/MapEx.h"
 #include "battlefield/MapScene.h"
@@ -166,7 +167,8 @@ TEST_F(BattleFlow, TheRingClosesPushesAndGoesWithAnAbandonedRun)
     ASSERT_TRUE(ring);
     Room().PlayerObj->SetPos({114, 80});
     Run(6);
-    EXPECT_NEAR(ring->horizontalGap(), 30 - 0.52f * 4.8f, 0.2f);
+    const GameConfig& config = GameConfig::I();
+    EXPECT_NEAR(ring->horizontalGap(), config.DeathRingStartWidth - 2 * config.DeathRingHorizontalSpeed * 4.8f, 0.2f);
     EXPECT_LT(Player::I().x, 100 + ring->horizontalGap() / 2);
     EXPECT_GT(touches, 0);
 

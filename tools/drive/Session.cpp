@@ -22,22 +22,12 @@ using namespace Engine;
 
 namespace {
 
-// Real seconds.
-constexpr double ThreadTimeLimit = 30;
-
 std::string MakeScratchFolder()
 {
     std::string path = std::filesystem::temp_directory_path() / "velmora-drive-XXXXXX";
     if (!mkdtemp(path.data()))
         Fail("cannot make the folder {}", path);
     return path;
-}
-
-// Waiting makes an answer arrive in the same frame in every run.
-void AwaitThreads()
-{
-    if (!PendingWork::WaitForAll(ThreadTimeLimit))
-        Fail("another thread has not answered for {} seconds", ThreadTimeLimit);
 }
 
 } // namespace
@@ -94,7 +84,6 @@ void Session::Step()
 {
     if (m_quit)
         return;
-    AwaitThreads();
     if (m_host->window) {
         m_host->pacer.Wait(FramesIn(1));
         m_host->window->PumpEvents();
@@ -159,7 +148,6 @@ void Session::Quit()
     if (std::exchange(m_quit, true))
         return;
     Scene::I().TellQuit();
-    AwaitThreads();
     ThrowOnErrors();
 }
 
