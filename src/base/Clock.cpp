@@ -52,11 +52,6 @@ void UseVirtual(DateTime utcStart)
     isVirtual = true;
 }
 
-bool IsVirtual()
-{
-    return isVirtual;
-}
-
 void Advance(double seconds)
 {
     virtualElapsed += TimeSpan::FromSeconds(seconds).Ticks;

@@ -14,7 +14,6 @@ double Seconds();
 
 // From now on time moves only by Advance, Seconds counts from 0, and local time is UTC.
 void UseVirtual(DateTime utcStart);
-bool IsVirtual();
 void Advance(double seconds);
 
 } // namespace Base::Clock

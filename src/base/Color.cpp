@@ -1,7 +1,5 @@
 #include "base/Color.h"
 
-#include <fmt/core.h>
-
 #include <array>
 #include <charconv>
 
@@ -25,12 +23,6 @@ std::optional<Color> Color::Parse(std::string_view text)
         channels[i] = static_cast<float>(value) / (digits == 1 ? 15.0f : 255.0f);
     }
     return Color{channels[0], channels[1], channels[2], channels[3]};
-}
-
-std::string Color::ToHex() const
-{
-    const auto byte = [](float channel) { return RoundToInt(Clamp01(channel) * 255); };
-    return fmt::format("#{:02x}{:02x}{:02x}{:02x}", byte(r), byte(g), byte(b), byte(a));
 }
 
 } // namespace Base

@@ -26,8 +26,6 @@ struct Color {
 
     // Reads "#rgb", "#rgba", "#rrggbb" or "#rrggbbaa".
     static std::optional<Color> Parse(std::string_view text);
-    // "#rrggbbaa".
-    std::string ToHex() const;
 
     constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
 

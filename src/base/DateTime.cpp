@@ -63,11 +63,6 @@ int DateTime::Day() const
     return static_cast<int>(static_cast<unsigned>(CalendarDay(*this).day()));
 }
 
-int DateTime::DayOfYear() const
-{
-    return (*this - FromDate(Year(), 1, 1)).Days() + 1;
-}
-
 std::string DateTime::ToString() const
 {
     return fmt::format("{:04}-{:02}-{:02} {:02}:{:02}:{:02}", Year(), Month(), Day(), Hour(), Minute(), Second());

@@ -29,9 +29,7 @@ struct TimeSpan {
     constexpr int Minutes() const { return static_cast<int>(Ticks / TicksPerMinute % 60); }
     constexpr int Seconds() const { return static_cast<int>(Ticks / TicksPerSecond % 60); }
 
-    constexpr double TotalMilliseconds() const { return static_cast<double>(Ticks) / TicksPerMillisecond; }
     constexpr double TotalSeconds() const { return static_cast<double>(Ticks) / TicksPerSecond; }
-    constexpr double TotalDays() const { return static_cast<double>(Ticks) / TicksPerDay; }
 
     constexpr auto operator<=>(const TimeSpan&) const = default;
     constexpr TimeSpan operator+(TimeSpan other) const { return {Ticks + other.Ticks}; }
@@ -57,7 +55,6 @@ struct DateTime {
     int Year() const;
     int Month() const;
     int Day() const;
-    int DayOfYear() const; // from 1
     // 0 is Sunday.
     constexpr int DayOfWeek() const { return static_cast<int>((Ticks / TimeSpan::TicksPerDay + 1) % 7); }
     constexpr int Hour() const { return TimeOfDay().Hours(); }

@@ -51,12 +51,6 @@ int32_t Entropy::Range(int32_t min, int32_t max)
     return WrapAdd(min, static_cast<int32_t>(Bits() % static_cast<uint32_t>(WrapSub(max, min))));
 }
 
-Vector2 Entropy::InsideUnitCircle()
-{
-    const float radius = std::sqrt(Unit());
-    return Vector2::FromAngle(Range(0.0f, 360.0f)) * radius;
-}
-
 std::string NewUid()
 {
     const uint64_t high = Entropy::Bits();

@@ -40,7 +40,6 @@ float Unit();
 float Range(float min, float max);
 // In [min, max); `min` when that is empty.
 int32_t Range(int32_t min, int32_t max);
-Vector2 InsideUnitCircle();
 
 } // namespace Entropy
 

@@ -96,10 +96,4 @@ constexpr float Lerp(float from, float to, float t)
     return LerpUnclamped(from, to, Clamp01(t));
 }
 
-// Where `value` lies between the two, clamped to 0..1; 0 when they are equal.
-constexpr float InverseLerp(float from, float to, float value)
-{
-    return from == to ? 0 : Clamp01((value - from) / (to - from));
-}
-
 } // namespace Base

@@ -75,7 +75,7 @@ void Object::DrainReleaseQueue()
 {
     // By index: a destructor drops Refs, which lengthens the queue.
     std::vector<const Object*>& queue = TheRegistry().releaseQueue;
-    for (size_t i = 0; i < queue.size(); ++i) { // NOLINT(modernize-loop-convert)
+    for (size_t i = 0; i < queue.size(); ++i) {
         auto* object = const_cast<Object*>(queue[i]);
         if (object->m_refCount > 0) {
             object->m_queued = false;

@@ -149,7 +149,7 @@ protected:
     template <class T, class Action>
     void ForEachChild(Action action) const
     {
-        for (size_t slot = 0; slot < ChildNodes.size(); ++slot) // NOLINT(modernize-loop-convert)
+        for (size_t slot = 0; slot < ChildNodes.size(); ++slot)
             if (T* child = ChildNodes[slot]->template As<T>())
                 action(*child);
     }

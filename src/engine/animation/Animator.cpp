@@ -103,12 +103,6 @@ void Animator::SetBool(std::string_view parameter, bool value)
     SetParameter(parameter, value, false);
 }
 
-bool Animator::GetBool(std::string_view parameter) const
-{
-    const Parameter* found = FindParameter(parameter);
-    return found && found->value;
-}
-
 const Animator::Parameter* Animator::FindParameter(std::string_view parameter) const
 {
     const auto found = std::ranges::find(m_parameters, parameter, &Parameter::name);

@@ -39,7 +39,6 @@ public:
     void ResetTrigger(std::string_view parameter);
     // A bool keeps its value through deactivation.
     void SetBool(std::string_view parameter, bool value);
-    bool GetBool(std::string_view parameter) const;
 
     // Advances and poses; 0 brings a fresh animator up to date. Inside its own callbacks it does nothing.
     void Update(float seconds);

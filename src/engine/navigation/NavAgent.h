@@ -29,7 +29,6 @@ public:
 
     // Cheap enough to call every frame. For a point off the mesh the agent goes as near as it can.
     void SetDestination(Vector2 destination) { m_destination = destination; }
-    const std::optional<Vector2>& Destination() const { return m_destination; }
 
     // Puts it at a world position, or on the mesh close by, at rest and without a destination.
     void Warp(Vector2 position);

@@ -25,11 +25,6 @@ Renderer::~Renderer()
     Withdraw();
 }
 
-const std::string& Renderer::SortingLayerName() const
-{
-    return SortingLayers::I().NameOf(m_sortingLayer);
-}
-
 void Renderer::SetSortingLayer(std::string_view layerName)
 {
     m_sortingLayer = SortingLayers::I().IndexOf(layerName);

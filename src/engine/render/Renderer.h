@@ -29,7 +29,6 @@ public:
     // The layer's place from the back.
     int SortingLayer() const { return m_sortingLayer; }
     void SetSortingLayer(int index) { m_sortingLayer = index; }
-    const std::string& SortingLayerName() const;
     void SetSortingLayer(std::string_view layerName);
 
     const SortingGroup* Group() const;

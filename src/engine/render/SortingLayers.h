@@ -17,7 +17,6 @@ public:
 
     // A layer's place from the back. Throws for an unknown name.
     int IndexOf(std::string_view name) const;
-    const std::string& NameOf(int index) const { return m_names.at(index); }
     int Default() const { return m_default; }
     int FirstUnlit() const { return m_firstUnlit; }
 

@@ -33,8 +33,6 @@ public:
     void SetEnabled(bool enabled);
     // True from just before OnEnable until just before OnDisable.
     bool IsActiveAndEnabled() const { return m_running; }
-    // True from just before OnCreate.
-    bool IsCreated() const { return m_created; }
 
     // Runs the routine to its first wait. It stops when the owner is deactivated or this behaviour destroyed. On an
     // inactive object nothing starts, and the result is empty.

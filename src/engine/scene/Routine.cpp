@@ -125,7 +125,7 @@ void Routines::StepFrameEnd()
     ResumeDue(true);
 
     // No routine is in mid-step here, so the frames of those that were stopped can go, with all that they hold.
-    for (size_t i = 0; i < Runs().size(); ++i) { // NOLINT(modernize-loop-convert)
+    for (size_t i = 0; i < Runs().size(); ++i) {
         RoutineRun& run = *Runs()[i];
         while (!run.m_running && !run.m_stack.empty())
             run.m_stack.pop_back();

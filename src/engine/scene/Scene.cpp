@@ -13,17 +13,6 @@ bool IsOlder(const Ref<Behaviour>& a, const Ref<Behaviour>& b)
     return a.Serial() < b.Serial();
 }
 
-SceneObject* FindTagAmong(const std::vector<Ref<SceneObject>>& objects, std::string_view tag)
-{
-    for (const Ref<SceneObject>& object : objects) {
-        if (!object->IsActive())
-            continue;
-        if (SceneObject* found = object->tag == tag ? object.Get() : FindTagAmong(object->Children(), tag))
-            return found;
-    }
-    return nullptr;
-}
-
 } // namespace
 
 Scene& Scene::I()
@@ -42,11 +31,6 @@ SceneObject* Scene::FindAmong(const std::vector<Ref<SceneObject>>& objects, std:
             return found;
     }
     return nullptr;
-}
-
-SceneObject* Scene::FindWithTag(std::string_view tag) const
-{
-    return FindTagAmong(m_roots, tag);
 }
 
 void Scene::Load(const SceneObject& sceneRoot)
@@ -80,7 +64,7 @@ void Scene::RunStarts()
 {
     std::ranges::sort(m_unstarted, IsOlder);
     // By index: a start hook may enable others.
-    for (size_t i = 0; i < m_unstarted.size(); ++i) // NOLINT(modernize-loop-convert)
+    for (size_t i = 0; i < m_unstarted.size(); ++i)
         m_unstarted[i]->StartOnce();
     m_unstarted.clear();
 }

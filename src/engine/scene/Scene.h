@@ -14,8 +14,6 @@ public:
     const std::vector<Ref<SceneObject>>& Roots() const { return m_roots; }
     // The object at "Root/Child", active or not; null when there is none.
     SceneObject* Find(std::string_view path) const { return FindAmong(m_roots, path); }
-    // The first active object with the tag, depth first.
-    SceneObject* FindWithTag(std::string_view tag) const;
 
     // The first T on an active object.
     template <class T>

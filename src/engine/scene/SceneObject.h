@@ -99,7 +99,6 @@ public:
     float Rotation() const;
     void SetRotation(float degrees);
     // The half turn about the y axis, which shows the object from behind.
-    bool IsHalfTurned() const { return m_halfTurned; }
     void SetHalfTurned(bool halfTurned);
 
     // The unit direction of its x axis in the world, whatever its scale. Setting it takes back its own half turn.

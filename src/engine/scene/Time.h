@@ -16,7 +16,6 @@ public:
     // The sum of all frames so far.
     static double Now() { return s_now; }
     static int64_t FrameCount() { return s_frameCount; }
-    static bool InFixedStep() { return s_inFixedStep; }
     // How far this frame lies beyond the last fixed step, as a part of a step: 0 to 1.
     static float FixedAlpha() { return static_cast<float>(s_unstepped) / FixedStep; }
 

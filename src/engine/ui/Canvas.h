@@ -26,7 +26,6 @@ public:
     Vector2 referenceSize{960, 540};
 
     // 0 keeps the reference width, 1 the reference height.
-    float MatchWidthOrHeight() const { return m_match; }
     void SetMatchWidthOrHeight(float match);
 
     RectTransform& RectTrans() const;

@@ -101,12 +101,6 @@ Rect FitAspect(const Rect& area, Vector2 shape)
 Image::Image() = default;
 Image::~Image() = default;
 
-void Image::SetNativeSize()
-{
-    if (sprite)
-        RectTrans().SetSize(sprite->Size() * Canvas::UnitsPerWorldUnit);
-}
-
 void Image::Paint(const Painter& painter)
 {
     Rect area = RectTrans().LocalRect();

@@ -26,9 +26,6 @@ public:
     // From 0, which covers what is behind, to 1, which only adds light to it.
     float glow = 0;
 
-    // Gives the rectangle the size at which the sprite was drawn.
-    void SetNativeSize();
-
     void Paint(const Painter& painter) override;
     void Bind(Fields& fields) override;
 

@@ -57,12 +57,6 @@ void Text::SetText(std::string text)
     m_text = std::move(text);
 }
 
-void Text::SetLabelKey(std::string key)
-{
-    m_key = std::move(key);
-    m_textRevision = 0;
-}
-
 float Text::PreferredWidth() const
 {
     return Layout().preferred.x;

@@ -41,7 +41,6 @@ public:
     // Ends being a label.
     void SetText(std::string text);
     const std::string& LabelKey() const { return m_key; }
-    void SetLabelKey(std::string key);
 
     // The width without wrapping and the height when wrapped to the rectangle, both at the full font size.
     float PreferredWidth() const;

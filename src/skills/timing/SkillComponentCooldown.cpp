@@ -26,7 +26,7 @@ void SkillComponentCooldown::RemoveSkill(Skill& s)
 void SkillComponentCooldown::OnUpdate(float deltaTime)
 {
     // By index, because a listener may add or remove skills.
-    for (size_t index = 0; index < Cooldowns.size(); ++index) { // NOLINT(modernize-loop-convert)
+    for (size_t index = 0; index < Cooldowns.size(); ++index) {
         ICooldown& cooldown = *Cooldowns[index];
         if (!cooldown.Counting || dynamic_cast<Skill&>(cooldown).FreezeTime)
             continue;

@@ -32,7 +32,7 @@ std::string SkillComponentTime::CreateTaskID()
 void SkillComponentTime::OnUpdate(float dt)
 {
     // By index, so that skills added on the way are reached.
-    for (size_t index = 0; index < Skills.size(); ++index) // NOLINT(modernize-loop-convert)
+    for (size_t index = 0; index < Skills.size(); ++index)
         if (!Skills[index]->FreezeTime)
             Skills[index]->OnUpdate(dt);
 
