@@ -41,7 +41,8 @@ bool UIExt::CheckWorldSpaceCanvasRaycast(Canvas& c)
     if (!CheckScreenCanvasRaycast(c))
         return false;
     const TouchSlot* touch = Input::I().FirstTouch();
-    const Vector2 point = Require(Camera::Main()).ScreenToWorldPoint(touch ? touch->position : Input::I().MousePosition());
+    const Vector2 point =
+        Require(Camera::Main()).ScreenToWorldPoint(touch ? touch->position : Input::I().MousePosition());
     return std::ranges::none_of(Physics::OverlapPoint(point),
                                 [&](Collider* collider) { return IsInFront(collider->Owner(), c); });
 }

@@ -133,7 +133,8 @@ void UIMain::AddLongPressButtonOp(HotkeyDefine hotkey, float additionalPressTime
     CustomLongPressButtonActionDic.GetOrAdd(hotkey) = {additionalPressTime, {}, std::move(callback)};
 }
 
-void UIMain::AddLongPressButtonOp(HotkeyDefine hotkey, float additionalPressTime, CustomButtonInputCallback onStart, CustomButtonInputCallback callback)
+void UIMain::AddLongPressButtonOp(HotkeyDefine hotkey, float additionalPressTime, CustomButtonInputCallback onStart,
+                                  CustomButtonInputCallback callback)
 {
     CustomLongPressButtonActionDic.GetOrAdd(hotkey) = {additionalPressTime, std::move(onStart), std::move(callback)};
 }

@@ -51,5 +51,4 @@ void AutoSoundEffectPlayer::OnDestroy()
     EventHub::I().OnSEVolumeUpdated -= Handler(this, &AutoSoundEffectPlayer::SetVolume);
 }
 
-
 } // namespace Velmora

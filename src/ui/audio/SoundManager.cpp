@@ -72,7 +72,8 @@ void SoundManager::OnCreate()
 
     EventHub& hub = EventHub::I();
     hub.StopAllSE += Handler(this, &SoundManager::StopAllSE);
-    hub.OnApplicationFocusChanged.Add(this, [this](bool focus) { AudioListener::SetVolume(focus ? global_volume : 0); });
+    hub.OnApplicationFocusChanged.Add(this,
+                                      [this](bool focus) { AudioListener::SetVolume(focus ? global_volume : 0); });
     hub.OnConnectToBrain.Add(this, [this](Actor*, SkillNode&) { needCheckNearestNode = true; });
     hub.OnDisconnectFromBrain.Add(this, [this](Actor*, SkillNode&, BrainNode*) { needCheckNearestNode = true; });
     ListenToBattle();
@@ -149,9 +150,8 @@ void SoundManager::AddBtnClickSoundEffect(UiEvent<>& e, const std::string& /*tag
 bool SoundManager::CanPlaySkillSE(const std::string& seName) const
 {
     const float* length = limitedSEDurarion.Find(seName);
-    return !length || std::ranges::none_of(countLimitedSEDic.At(seName), [length](float left) {
-        return left > 0 && *length - left < SEInterval;
-    });
+    return !length || std::ranges::none_of(countLimitedSEDic.At(seName),
+                                           [length](float left) { return left > 0 && *length - left < SEInterval; });
 }
 
 void SoundManager::AddOnPlayLimitedSE(const std::string& seName, float f)
@@ -193,7 +193,8 @@ void SoundManager::AddNearestNodes(BrainNode& brain)
 
 bool SoundManager::IsNearest(SkillNode* node) const
 {
-    return node && std::ranges::any_of(nearestNodes, [node](const Weak<SkillNode>& near) { return near.Get() == node; });
+    return node &&
+           std::ranges::any_of(nearestNodes, [node](const Weak<SkillNode>& near) { return near.Get() == node; });
 }
 
 AudioMixerGroup* SoundManager::FindMatchingGroup(const std::string& seName, AudioType type) const
@@ -245,6 +246,5 @@ void SoundManager::SetBgmVolumeRecover()
 {
     BGMPlayer->RecoverBgmVolume();
 }
-
 
 } // namespace Velmora

@@ -1,6 +1,5 @@
 #include "ui/hud/Line2D.h"
 
-
 namespace Velmora {
 
 namespace {

@@ -39,7 +39,8 @@ void PlayerExpDisplay::ShowData()
     const int from = previous ? previous->exp : 0;
     const int to = Require(CsvManager::I().GetLvExp(player->Level)).exp;
     ExpText->SetText(fmt::format("{0}/{1}", player->Exp, to));
-    ExpImg->fillAmount = to > from ? Clamp01(static_cast<float>(player->Exp - from) / static_cast<float>(to - from)) : 1;
+    ExpImg->fillAmount =
+        to > from ? Clamp01(static_cast<float>(player->Exp - from) / static_cast<float>(to - from)) : 1;
 }
 
 } // namespace Velmora

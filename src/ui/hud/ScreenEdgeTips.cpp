@@ -108,7 +108,8 @@ void UIDropItemIndicate::OnShowActorSceenEdge(ActorObj& view)
 
     auto tip = std::ranges::find_if(Tips, [](const Ref<ScreenEdgeTips>& each) { return each->Hide; });
     if (tip == Tips.end())
-        tip = Tips.emplace(tip, &Require(Require(AssetManager::GetScreenTipsPrefabs(true, &Owner())).Get<ScreenEdgeTips>()));
+        tip = Tips.emplace(tip,
+                           &Require(Require(AssetManager::GetScreenTipsPrefabs(true, &Owner())).Get<ScreenEdgeTips>()));
     (*tip)->Init(*hero, view, RectTransform::Of(Owner()));
 }
 

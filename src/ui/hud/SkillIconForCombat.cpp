@@ -33,10 +33,11 @@ void SkillIconForCombat::OnCreate()
             CooldownImg->fillAmount = 1;
     });
     for (const bool started : {true, false}) {
-        (started ? hub.OnActorSkillEffectStart : hub.OnActorSkillEffectEnd).Add(this, [this, started](MapActorSkill& skill) {
-            if (Shows(&skill))
-                EffectingObj->SetActive(started);
-        });
+        (started ? hub.OnActorSkillEffectStart : hub.OnActorSkillEffectEnd)
+            .Add(this, [this, started](MapActorSkill& skill) {
+                if (Shows(&skill))
+                    EffectingObj->SetActive(started);
+            });
     }
     hub.OnActorSkillEffect += Handler(this, &SkillIconForCombat::OnSkillEffect);
     hub.OnSkillEnergyChange.Add(this, [this](ICharge& skill, bool, int) {

@@ -57,7 +57,6 @@ private:
         Ref<SceneObject> pad;
         Ref<SceneObject> mobile;
         Action action;
-
     };
 
     std::array<Slot, KindCount> m_slots;

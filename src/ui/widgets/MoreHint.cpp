@@ -1,6 +1,5 @@
 #include "ui/widgets/MoreHint.h"
 
-
 namespace Velmora {
 
 void MoreHint::Bind(Fields& fields)

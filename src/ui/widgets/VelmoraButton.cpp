@@ -1,6 +1,5 @@
 #include "ui/widgets/VelmoraButton.h"
 
-
 namespace Velmora {
 
 void VelmoraButton::OnPointerDown(const PointerEvent& event)
@@ -44,6 +43,5 @@ void VelmoraButton::OnDeselect()
     Button::OnDeselect();
     CallIfSet(Action_OnDeselect, *this);
 }
-
 
 } // namespace Velmora

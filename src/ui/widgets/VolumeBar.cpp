@@ -28,7 +28,9 @@ void VolumeBar::OnCreate()
         VelmoraButton& step = *Btns[i];
         OpManagerExt::AddClickOp(step, [this, i] { OnClickBtn(i); });
         step.Action_OnPointerEnter = [this, i](VelmoraButton&, const PointerEvent&) { OnPointerEnterBtn(i); };
-        step.Action_OnPointerExit = [this, i](VelmoraButton&, const PointerEvent& event) { OnPointerExitBtn(i, event); };
+        step.Action_OnPointerExit = [this, i](VelmoraButton&, const PointerEvent& event) {
+            OnPointerExitBtn(i, event);
+        };
     }
     OpManagerExt::AddClickOp(*LeftBtn, [this] { CallIfSet(Action_OnClickLeftBtn, SelState); });
     OpManagerExt::AddClickOp(*RightBtn, [this] { CallIfSet(Action_OnClickRightBtn, SelState); });
