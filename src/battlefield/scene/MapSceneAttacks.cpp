@@ -92,11 +92,24 @@ void MapScene::OnAddAreaSkill(AreaSkill& skill)
         return;
     }
 
-    int32_t top = effect.layer;
-    for (const auto& [other, otherEffect] : AreaEffectDic)
-        top = std::max(top, otherEffect->layer);
-    effect.SetSortingLayer(top + 1);
+    if (std::cmp_greater(m_topAreaLayer, 2 * AreaEffectDic.Size()))
+        PackAreaLayers();
+    effect.SetSortingLayer(++m_topAreaLayer);
     EventHub::I().NotifyAddAreaObj(effect);
+}
+
+// Closes the gaps that removed areas have left, and keeps the order. An area that is still being added has no layer.
+void MapScene::PackAreaLayers()
+{
+    std::vector<AreaEffect*> placed;
+    for (const auto& [skill, effect] : AreaEffectDic)
+        if (effect->layer > 0)
+            placed.push_back(effect.Get());
+    std::ranges::sort(placed, {}, &AreaEffect::layer);
+
+    m_topAreaLayer = 0;
+    for (AreaEffect* effect : placed)
+        effect->SetSortingLayer(++m_topAreaLayer);
 }
 
 void MapScene::OnRemoveAreaSkill(AreaSkill& skill)
@@ -104,12 +117,8 @@ void MapScene::OnRemoveAreaSkill(AreaSkill& skill)
     const Ref<AreaEffect> effect = AreaEffectDic.GetOr(skill);
     if (!effect)
         return;
-    const int32_t layer = effect->layer;
     AreaEffectDic.Remove(skill);
     effect->StopEffect();
-    for (const auto& [other, above] : AreaEffectDic)
-        if (above->layer > layer)
-            above->SetSortingLayer(above->layer - 1);
 }
 
 void MapScene::OnAddNoSkillAreaEffect(const std::string& id, float duration, float range, Vector2 pos)

@@ -127,7 +127,9 @@ void Canvas::FollowCamera()
         return;
     RectTrans().SetSize({view.width / scale, view.height / scale});
     Owner().SetLocalScale({scale, scale});
-    Owner().SetPosition(camera->Owner().Position());
+    // Moving unsettles every widget, and there may be many calls in a frame.
+    if (const Vector2 position = camera->Owner().Position(); Owner().Position() != position)
+        Owner().SetPosition(position);
 }
 
 void Canvas::Draw(DrawList& list)

@@ -26,12 +26,20 @@ bool TakesAreaBuffs(const Actor& actor)
     return type == ActorType::Unit || type == ActorType::Trap;
 }
 
+// One listener serves all areas: a build may have thousands, and each hit concerns one.
+void RouteHit(AreaSkill& skill, const std::vector<Ref<Actor>>& targets)
+{
+    if (skill.Attach && !skill.FreezeMsg)
+        skill.AreaEffectHitActors(skill, targets);
+}
+
 } // namespace
 
 void AreaSkill::OnAttach()
 {
     Skill::OnAttach();
-    Listen(EventHub::I().OnNotifyAreaEffectHitActors, &AreaSkill::AreaEffectHitActors);
+    EventHub::I().OnNotifyAreaEffectHitActors -= &RouteHit;
+    EventHub::I().OnNotifyAreaEffectHitActors += &RouteHit;
     Listen(EventHub::I().OnSkillNodeLoseEffect, [this](SkillNode& node) {
         if (&node == ReleaseNode && !BattleEnd())
             SkillManager::I().RemoveAreaSkill(*this);

@@ -41,7 +41,7 @@ void Unlock(const RunChoice& choice)
     changed |= choice.endless && save.UnlockEndlessDifficulty(choice.difficulty);
     changed |= choice.fun && save.UnlockFunMode();
     changed |= choice.daily && save.UnlockDailyChallenge();
-    if (!changed)
+    if (!changed && !choice.allOrgans)
         return;
     for (const auto& [type, row] : CsvManager::I().GetCsvWeightSkillOrganDics())
         save.UnlockOrgan(type);

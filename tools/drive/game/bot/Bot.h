@@ -12,6 +12,7 @@ struct RunChoice {
     bool endless = false;
     bool fun = false;
     bool daily = false;
+    bool allOrgans = false; // even when nothing else has to be unlocked
 };
 
 // What the bot leaves undone, to show that it matters.

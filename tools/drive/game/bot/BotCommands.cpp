@@ -31,6 +31,8 @@ Order ReadOrder(Arguments& arguments)
             choice().fun = true;
         } else if (word == "daily") {
             choice().daily = true;
+        } else if (word == "all-organs") {
+            choice().allOrgans = true;
         } else if (word == "never-connects") {
             order.handicaps.neverConnects = true;
         } else if (word == "never-moves") {
