@@ -33,10 +33,16 @@ public:
     }
 
 private:
-    float WrapRepeatFloat(float value) const { return value - std::floor(value / Side()) * Side(); }
-    int PositionToGridIndex(float value) const { return Clamp(FloorToInt(value / m_cellSize), 0, m_cells - 1); }
-    size_t WrapIndex(int index) const { return static_cast<size_t>((index + m_cells) % m_cells); }
-    size_t Cell(int x, int y) const { return WrapIndex(y) * static_cast<size_t>(m_cells) + WrapIndex(x); }
+    float WrapRepeatFloat(float value) const { return PoissonDiskSampleUtils::WrapRepeatFloat(value, Side()); }
+    int PositionToGridIndex(float value) const
+    {
+        return Clamp(PoissonDiskSampleUtils::PositionToGridIndex(value, m_cellSize, Side()), 0, m_cells - 1);
+    }
+    size_t Cell(int x, int y) const
+    {
+        return static_cast<size_t>(WrapIndex(y, m_cells)) * static_cast<size_t>(m_cells) +
+               static_cast<size_t>(WrapIndex(x, m_cells));
+    }
 
     float m_cellSize;
     int m_cells;
@@ -48,6 +54,22 @@ private:
 bool IsInputsValid(float minDist, float sampleRange)
 {
     return 0 < minDist && minDist < sampleRange;
+}
+
+float WrapRepeatFloat(float f, float range)
+{
+    return f - std::floor(f / range) * range;
+}
+
+int PositionToGridIndex(float f, float gridCellSize, float ceiledSampleRange)
+{
+    return FloorToInt(WrapRepeatFloat(f, ceiledSampleRange) / gridCellSize);
+}
+
+int WrapIndex(int index, int gridLength)
+{
+    const int remainder = index % gridLength;
+    return remainder < 0 ? remainder + gridLength : remainder;
 }
 
 std::vector<Vector2> Generate(float minDist, float sampleRange)

@@ -1,4 +1,5 @@
 #include "battlefield/BezierUtils.h"
+#include "battlefield/MonoExt.h"
 #include "battlefield/bullets/VolleyShape.h"
 #include "battlefield/effects/AreaUnitLayout.h"
 #include "battlefield/effects/PoissonDiskSampleUtils.h"
@@ -66,6 +67,17 @@ TEST(Sampling, PoissonPointsKeepApartAndInsideTheirSquare)
     EXPECT_TRUE(PoissonDiskSampleUtils::Generate(10, 10).empty());
 }
 
+TEST(Sampling, TheSquareAndItsGridWrapRound)
+{
+    using namespace PoissonDiskSampleUtils;
+    EXPECT_FLOAT_EQ(WrapRepeatFloat(-1, 21), 20);
+    EXPECT_FLOAT_EQ(WrapRepeatFloat(22, 21), 1);
+    EXPECT_EQ(PositionToGridIndex(-0.5f, 1.5f, 21), 13);
+    EXPECT_EQ(PositionToGridIndex(3.1f, 1.5f, 21), 2);
+    for (const auto& [index, wrapped] : {std::pair{-1, 14}, {-16, 14}, {0, 0}, {15, 0}, {16, 1}})
+        EXPECT_EQ(WrapIndex(index, 15), wrapped) << index;
+}
+
 TEST(Sampling, AScatterIsCutForASmallAreaAndStretchedForALargeOne)
 {
     EXPECT_LE(AreaUnitLayout::Scatter(5).back().Length(), 5);
@@ -78,6 +90,18 @@ TEST(Bezier, CurvesRunFromEndToEnd)
     EXPECT_EQ(quadratic, (std::vector<Vector2>{{0, 0}, {2, 2}, {4, 0}}));
     const auto cubic = BezierUtils::GetBezierPoints(2, {0, 0}, {0, 4}, {4, 4}, {4, 0});
     EXPECT_EQ(cubic, (std::vector<Vector2>{{0, 0}, {2, 3}, {4, 0}}));
+}
+
+TEST(MonoExt, AFilterSparesTheChildrenItAccepts)
+{
+    const Ref<SceneObject> parent = SceneObject::Create("list");
+    for (const char* name : {"keep", "a", "keep", "b"})
+        SceneObject::Create(name, parent);
+    MonoExt::DestroyAllChildren(*parent, true, [](SceneObject& child) { return child.name == "keep"; });
+    std::vector<std::string> left;
+    MonoExt::ForeachChild(*parent, [&](SceneObject& child) { left.push_back(child.name); });
+    EXPECT_EQ(left, (std::vector<std::string>{"keep", "keep"}));
+    parent->DestroyNow();
 }
 
 } // namespace
