@@ -4,7 +4,9 @@
 
 #include "data/CsvManager.h"
 #include "data/rows/LootRows.h"
+#include "engine/input/Input.h"
 #include "progress/diagnostics/FPSMonitor.h"
+#include "progress/diagnostics/TouchDebug.h"
 #include "shell/GameDriver.h"
 #include "skills/MapActorSkill.h"
 #include "skills/SkillInterfaces.h"
@@ -70,6 +72,22 @@ TEST_F(SpareWidgetsTest, TheFrameRateClimbsOverItsFirstTenSamples)
     EXPECT_EQ(Reading(monitor.Owner()), "10");
     Play(2.5f);
     EXPECT_EQ(Reading(monitor.Owner()), "50");
+}
+
+TEST_F(SpareWidgetsTest, TheTouchOverlayCountsPressesAndKeepsWhatEachFingerDidLast)
+{
+    auto& overlay = Place<TouchDebug>("{extends: kit/Number, TouchDebug: {Text: .}}");
+    const auto shows = [&] { return Reading(overlay.Owner()); };
+    Input::I().FeedTouchDown(1, {100, 50});
+    Play();
+    EXPECT_THAT(shows(), testing::StartsWith("1\nposition:(100.00, 50.00)\nprimary:\n0 (100.00, 50.00) Began pressed\n"
+                                             "all:10:\n0 (100.00, 50.00) Began pressed\n1 (0.00, 0.00) None \n"));
+    Input::I().FeedTouchUp(1, {120, 50});
+    Play();
+    EXPECT_THAT(shows(), testing::HasSubstr("primary:\n0 (120.00, 50.00) Ended released\n"));
+    Play();
+    EXPECT_THAT(shows(), testing::StartsWith("1\n"));
+    EXPECT_THAT(shows(), testing::HasSubstr("primary:\n0 (120.00, 50.00) None released\n"));
 }
 
 } // namespace
