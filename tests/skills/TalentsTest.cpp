@@ -35,14 +35,20 @@ TEST_F(Talents, SummonsShareSomeAndDetachingTakesAllBack)
 
 TEST_F(Talents, WiringBonusesAreTheSameEachTimeTheTalentsAreMade)
 {
-    const Ref<SkillNode> trigger = Organ(EnumNodeType::AttackTrigger, &AddBrain());
+    BrainNode& brain = AddBrain();
+    const Ref<SkillNode> trigger = Organ(EnumNodeType::AttackTrigger, &brain);
     Organ(EnumNodeType::Projectile, trigger);
-    Organ(EnumNodeType::Projectile, trigger);
+    const Ref<SkillNode> spare = Organ(EnumNodeType::Projectile, trigger);
     for (int room = 0; room < 2; ++room) {
         CharacterSkill& tentacles = Learn("ConnectTentacleDamageAdd", 2500);
         CharacterSkill& variety = Learn("DiffOrganAddDamageScale", 1250);
         EXPECT_EQ(player->DamageAddScale, 0.5f);
         EXPECT_EQ(player->OrganEfficiencyAddScale, 0.25f);
+        // An organ wired before the talents were made still takes its share away when it comes off.
+        EventHub::I().NotifyOnDisconnectFormBrain(player, *spare, &brain);
+        EXPECT_EQ(player->DamageAddScale, 0.25f);
+        EventHub::I().NotifyOnConnectToBrain(player, *spare);
+        EXPECT_EQ(player->DamageAddScale, 0.5f);
         SkillManager::I().RemoveTalentSkill(tentacles);
         SkillManager::I().RemoveTalentSkill(variety);
         EXPECT_EQ(player->DamageAddScale + player->OrganEfficiencyAddScale, 0);
