@@ -43,12 +43,22 @@ void Player::SetInitSkillNodes()
 
     Ref<SkillNode> parent = Brains.back();
     const CsvInitSkillNodePlan& plan = Require(CsvManager::I().GetInitSkillNodePlan(Character().init_node_plan_id));
+    std::vector<Ref<SkillNode>> refused;
     for (const int32_t id : plan.GetLinkNodes) {
         const Ref<SkillNode> node = factory.CreateNode(id, DRandom, 1);
-        SkillNodeManager::I().ConnectBySystem(*parent, *node, 0);
+        if (SkillNodeManager::I().ConnectBySystem(*parent, *node, 0) != ConnectCheck::Success)
+            refused.push_back(node);
         AllSkillNodes.push_back(node);
         GameData::I().DiscoverNode(node->Row().basic_id);
         parent = node;
+    }
+    // On the hardest difficulties a node rolls the types it takes, and may refuse the next link of the chain. What is
+    // left unlinked is still the player's, with whatever hangs below it.
+    for (const Ref<SkillNode>& node : refused) {
+        if (node->CurChildCount() == 0)
+            GetSkillNodeInventory(*node);
+        else
+            GetSkillNodeComponentInventory(*node);
     }
 }
 

@@ -258,6 +258,18 @@ TEST_F(GraphBattle, AChargeCausedByTheFiringOnlyCounts)
     EXPECT_EQ(bladder.CurEnergy(), bladder.MaxEnergy());
 }
 
+// A death that a talent then cancels must not stop the player's standing still from counting.
+TEST_F(GraphBattle, AStillnessChargeGoesOnAfterThePlayerIsSavedFromDeath)
+{
+    Equip({"resting_bladder", "urchin"});
+    int charges = 0;
+    EventHub::I().OnSkillChargeChange.Add([&](ICharge&, bool add) { charges += add ? 1 : 0; });
+    ASSERT_TRUE(RunUntil([&] { return charges > 0; }, 1));
+    EventHub::I().NotifyOnActorDied(Player::I(), nullptr, nullptr);
+    charges = 0;
+    EXPECT_TRUE(RunUntil([&] { return charges > 0; }, 1));
+}
+
 TEST_F(GraphBattle, ASummonEffectorForgetsItsSummonsWhenItEnds)
 {
     const Ref<SummonEffectNode> pups = Equip({"steady_spine", "pup"}).As<SummonEffectNode>();

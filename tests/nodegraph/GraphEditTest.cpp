@@ -130,6 +130,25 @@ TEST_F(GraphEdit, ASaveThatNoLongerFitsLosesOnlyTheUnknownOrgan)
     ExpectSound();
 }
 
+// On the hardest difficulties the types that a node takes are rolled, and a new run's chain can be refused.
+TEST_F(GraphEdit, AStartingChainThatIsRefusedIsKeptInTheInventory)
+{
+    Player& player = Player::I();
+    EventHub::I().NotifyManuallyStopBattle();
+    const_cast<CsvSkillNode&>(Brain().Row()).fixed_connect_type = {SkillNodeIndex::Summon};
+    player.Brains.clear();
+    player.AllSkillNodes.clear();
+    player.SkillNodeInventory.clear();
+    player.SkillNodeComponentInventory.clear();
+
+    player.SetInitSkillNodes();
+    EXPECT_EQ(Brain().CurChildCount(), 0);
+    ASSERT_EQ(player.SkillNodeComponentInventory.size(), 1U);
+    EXPECT_GT(player.AllSkillNodes.size(), 1U);
+    EXPECT_EQ(SkillNodeEx::ChildNodeCount(*player.SkillNodeComponentInventory[0], true), SizeOf(player.AllSkillNodes));
+    ExpectSound();
+}
+
 TEST_F(GraphEdit, RefusalsComeInTheirOrder)
 {
     SkillNode& nerve = Equip({"steady_spine", "spitter", "touch_nerve"});
@@ -221,10 +240,17 @@ TEST_F(GraphEdit, LinksKeepWhatDependsOnThemUpToDate)
     edits.ConnectFromComponentInventory(Player::I(), Brain(), spine, 0);
     EXPECT_TRUE(pup.As<SummonEffectNode>()->SummonActorData);
 
-    auto& venom = *Equip({"swelling_intestine", "venom_sac"}).As<BuffEffectNode>();
+    // Areas below a swelling intestine grow, and stop growing only for the one taken off it.
+    const Ref<SkillNode> intestine = SkillNodeFactory::I().CreateNode(353, 1, 1);
+    ASSERT_GT(intestine->MaxChildNodeCount, 1);
+    auto& venom = *Grow("venom_sac").As<BuffEffectNode>();
+    auto& tar = *Grow("tar_belly").As<BuffEffectNode>();
+    ASSERT_EQ(edits.ConnectFromInventory(Player::I(), *intestine, venom, 0), ConnectCheck::Success);
+    ASSERT_EQ(edits.ConnectFromInventory(Player::I(), *intestine, tar, 1), ConnectCheck::Success);
     EXPECT_EQ(venom.ScaleType, EnumDynamicScaleType::ChangeBig);
     edits.DisconnectSkillNode(Player::I(), venom, false);
     EXPECT_EQ(venom.ScaleType, EnumDynamicScaleType::None);
+    EXPECT_EQ(tar.ScaleType, EnumDynamicScaleType::ChangeBig);
 }
 
 TEST_F(GraphEdit, TheLayoutCentresEachParentOverItsSlots)
