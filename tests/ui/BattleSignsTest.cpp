@@ -1,5 +1,7 @@
 #include "support/game/GameTest.h"
 
+#include "data/CsvManager.h"
+#include "data/rows/NodeRows.h"
 #include "engine/render/Camera.h"
 #include "progress/Player.h"
 #include "ui/Widgets.h"
@@ -63,6 +65,30 @@ TEST_F(BattleSignsTest, OnlyTheNearestSoundingLayerIsHeard)
     EXPECT_EQ(players.countActive(), 0);
     SoundManager::I().PlayHitSE(&near, &Player::I());
     EXPECT_EQ(players.countActive(), 1);
+}
+
+TEST_F(BattleSignsTest, AnOrganWithoutAnEffectRowMakesNoSound)
+{
+    SkillNode& far = Equip({"steady_spine", "spitter", "touch_nerve", "claw"});
+    SkillNode& near = *far.ParentNode()->ParentNode();
+    Run(0.1f);
+    CsvManager& tables = CsvManager::I();
+    const CsvDic<int32_t, CsvSkillNodeEffect> rows = tables.CsvSkillNodeEffectDic;
+    SoundManager& sound = SoundManager::I();
+    const auto& players = ObjectPool<SoundEffectPlayer>::I();
+    const auto silent = [&](const auto& play) {
+        sound.StopAllSE();
+        play();
+        return players.countActive() == 0;
+    };
+    ASSERT_FALSE(silent([&] { sound.PlayHitSE(&near, &Player::I()); }));
+    tables.CsvSkillNodeEffectDic.Remove(near.Row().basic_id);
+    EXPECT_TRUE(silent([&] { sound.PlaySkillNodeSE(&near); }));
+    EXPECT_TRUE(silent([&] { sound.PlayerSpicialSound(&near); }));
+    EventHub::I().OnConnectToBrain(&Player::I(), far);
+    Run(0.1f);
+    EXPECT_TRUE(silent([&] { sound.PlaySkillNodeSE(&near); }));
+    tables.CsvSkillNodeEffectDic = rows;
 }
 
 } // namespace

@@ -1,12 +1,16 @@
 #include "InterfaceTest.h"
 
 #include "battlefield/LevelManager.h"
+#include "data/CsvManager.h"
+#include "data/rows/CharacterRows.h"
 #include "data/rows/LevelRows.h"
 #include "nodegraph/SkillNodeFactory.h"
 #include "nodegraph/triggers/ChargeTriggerNode.h"
 #include "ui/hud/BladderCounterIcon.h"
 #include "ui/hud/PlayerHPDisplay.h"
 #include "ui/hud/UICombatStage.h"
+
+#include <fmt/format.h>
 
 namespace Velmora {
 
@@ -54,6 +58,21 @@ TEST_F(HudTest, TheClockTruncatesAndDropsHoursAndSign)
         EXPECT_EQ(Reading(Node(hud, "TimeText")), expected);
     }
     player->CurCsvLevel = nullptr;
+}
+
+TEST_F(HudTest, TheExperienceBarStartsFromNothingWithoutARowBelowTheLevel)
+{
+    CsvManager& tables = CsvManager::I();
+    const CsvDic<int32_t, CsvExp> rows = tables.CsvLvExpDic;
+    tables.CsvLvExpDic.Remove(0);
+    const int32_t next = Require(tables.GetLvExp(1)).exp;
+    player->Level = 1;
+    player->Exp = next / 4;
+    EventHub::I().OnPlayerGetExp(1);
+    tables.CsvLvExpDic = rows;
+    EXPECT_FLOAT_EQ(Require(Node(hud, "ExpBar").FindDeep("Fill")->Get<Image>()).fillAmount,
+                    static_cast<float>(next / 4) / static_cast<float>(next));
+    EXPECT_EQ(Reading(Node(hud, "ExpText")), fmt::format("{}/{}", next / 4, next));
 }
 
 TEST_F(HudTest, TheHurtFlashRestartsWaitsOutAFreezeAndHidesItself)

@@ -10,6 +10,7 @@
 #include "ui/hud/UICombatStage.h"
 #include "ui/icons/OrganIcon.h"
 #include "ui/info/UIAllNodeInventory.h"
+#include "ui/widgets/GeneralBottomBtns.h"
 
 namespace Velmora {
 
@@ -72,6 +73,12 @@ TEST_F(ScreensTest, EveryScreenButTheHudAndTheToastSwallowsTouchesToItsCorners)
             continue;
         const std::string id = entry.Key().substr(folder.size(), entry.Key().rfind('.') - folder.size());
         UIMain& screen = Open<UIMain>(id);
+        // A bar created after its screen's first Show would have bound none of its buttons.
+        for (const Ref<GeneralBottomBtns>& bar : screen.Owner().GetAllInChildren<GeneralBottomBtns>(true))
+            for (const Ref<SceneObject>& place : Node(*bar, "Mobile").Children())
+                if (const Button* button = place->Get<Button>()) {
+                    EXPECT_GT(UIExt::GetListenerNumber(button->OnClick()), 0) << id << " " << place->name;
+                }
         for (const Vector2 corner : {Vector2{1, 1}, {959, 539}}) {
             const bool swallowed = !RaycastInterface(corner).empty();
             EXPECT_EQ(swallowed, id != "UICombatStage" && id != "UIGeneralTip") << id;

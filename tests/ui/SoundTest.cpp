@@ -1,5 +1,6 @@
 #include "InterfaceTest.h"
 
+#include "data/CsvManager.h"
 #include "data/rows/MetaRows.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioListener.h"
@@ -65,6 +66,36 @@ TEST_F(SoundTest, BattleTracksChainWithoutRepeatsAndStayAsQuietAsTheyWere)
     }
     sound.PlayStartBgm();
     EXPECT_FLOAT_EQ(source.Volume(), 0.8f);
+}
+
+TEST_F(SoundTest, OneBattleTrackRepeatsAndWithoutOneNothingPlays)
+{
+    CsvManager& tables = CsvManager::I();
+    const CsvDic<int32_t, CsvAudio> rows = tables.CsvAudioDic;
+    BGMPlayer& music = *sound.BGMPlayer;
+    const AudioSource& source = Require(music.Owner().Get<AudioSource>());
+    std::vector<int32_t> battle;
+    for (const auto& [id, row] : rows)
+        if (row->type == AudioType::BattleBgm)
+            battle.push_back(id);
+    ASSERT_FALSE(battle.empty());
+    for (size_t i = 1; i < battle.size(); ++i)
+        tables.CsvAudioDic.Remove(battle[i]);
+
+    sound.StopBgm();
+    sound.PlayBattleBgm();
+    const CsvAudio* only = music.CurBgm;
+    ASSERT_TRUE(only && source.clip);
+    Play(source.clip->Length() + 0.1f);
+    EXPECT_EQ(music.CurBgm, only);
+    EXPECT_TRUE(source.clip);
+
+    tables.CsvAudioDic.Remove(battle[0]);
+    sound.StopBgm();
+    sound.PlayBattleBgm();
+    Play(1);
+    tables.CsvAudioDic = rows;
+    EXPECT_FALSE(music.CurBgm || source.clip);
 }
 
 TEST_F(SoundTest, LosingFocusMutes)

@@ -3,6 +3,7 @@
 #include "engine/render/text/Font.h"
 #include "engine/scene/BehaviourRegistry.h"
 #include "engine/ui/Localization.h"
+#include "ui/audio/SoundEffectPlayer.h"
 #include "ui/hud/Line2D.h"
 #include "ui/widgets/GeneralBottomBtns.h"
 #include "ui/widgets/PageUpDown.h"
@@ -30,6 +31,20 @@ TEST_F(WidgetsTest, ABarActionMayChangeTheBar)
     Tap(Node(bar, "MobileReturn"));
     EXPECT_EQ(ran, word);
     EXPECT_EQ(Reading(bar.Owner()), "Give up|35");
+}
+
+TEST_F(WidgetsTest, TheBarShowsOnlyWhatIsOfferedAndAClickRunsItOnceWithItsSound)
+{
+    auto& bar = Place<GeneralBottomBtns>("extends: kit/BottomBar");
+    int confirmed = 0;
+    bar.Show({{BottomBtnType::Confirm, [&] { ++confirmed; }}, {BottomBtnType::Pause, {}}});
+    bar.Show({});
+    EXPECT_EQ(Reading(bar.Owner()), "");
+    bar.Show({{BottomBtnType::Confirm, [&] { ++confirmed; }}});
+    EXPECT_EQ(Reading(bar.Owner()), Localize("bar.Confirm"));
+    Tap(Node(bar, "MobileConfirm"));
+    EXPECT_EQ(confirmed, 1);
+    EXPECT_EQ(ObjectPool<SoundEffectPlayer>::I().countActive(), 1);
 }
 
 TEST_F(WidgetsTest, ATapAnywhereOnAVolumeStepChoosesIt)
