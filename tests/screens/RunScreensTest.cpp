@@ -1,3 +1,5 @@
+#include "data/CsvManager.h"
+#include "data/rows/MetaRows.h"
 #include "data/rows/NodeRows.h"
 #include "data/text/Localize.h"
 #include "nodegraph/BrainNode.h"
@@ -12,6 +14,7 @@
 #include "screens/ScreenTest.h"
 #include "screens/common/MoveKeys.h"
 #include "screens/ending/UISummary.h"
+#include "screens/gallery/UIGallery.h"
 #include "screens/lobby/UILobby.h"
 #include "screens/newrun/UISelectDifficulty.h"
 #include "screens/options/UISetting.h"
@@ -181,6 +184,8 @@ TEST_F(RunScreens, AFailedUploadIsNeverTakenForASuccessAndCanBeRetriedOrSkipped)
 
 TEST_F(RunScreens, WhatAnAchievementUnlocksIsRevealedAfterTheSummaryAndCanBeChosen)
 {
+    // A reward that the table has lost is neither revealed nor named.
+    CsvManager::I().CsvAchievementDic.Edit(1).rewards.push_back(987654);
     Play("tap StartOrContinueBtn\n tap character_2\n expect CharacterNameText ? ? ?");
     StartBetweenLevels();
     AchievementManager::I().FinishAchievement(Require(AchievementManager::I().GetAchievement(1)));
@@ -204,6 +209,10 @@ TEST_F(RunScreens, WhatAnAchievementUnlocksIsRevealedAfterTheSummaryAndCanBeChos
             tap EnterGameBtn)");
     EXPECT_EQ(Player::I().CharacterID, 3);
     EXPECT_EQ(Player::I().PlayerGameData.Difficulty, Difficulty::One);
+    OpenScreen<UIGallery>("UIGallery").ShowUI();
+    Tap("UIGallery/AchievementPageBtn");
+    const std::string names = Read("AchievementInfoUnit/RewardNameText");
+    EXPECT_EQ(std::count(names.begin(), names.end(), '\n'), 3) << names;
 }
 
 TEST_F(RunScreens, OrgansBannedOnTheWayIntoFunModeAreNeverOffered)
