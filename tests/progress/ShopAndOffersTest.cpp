@@ -116,5 +116,15 @@ TEST_F(ShopAndOffersTest, PricesRiseAndTheLimitIsCheckedBeforeThePurse)
     EXPECT_FLOAT_EQ(player->ExtraSpeedAddScale, 0.05f);
 }
 
+TEST_F(ShopAndOffersTest, AnEndlesslyBoughtOfferNeverTurnsFree)
+{
+    // Offer 1 has no limit. Its price would wrap round to below zero, and the purchase would pay the buyer.
+    player->PurchasedData = {{1, 50'000'000}, {5, 2}};
+    player->Cell = 1000;
+    EXPECT_GT(economy.GetPurchaseCost(*player, 1), 1'700'000'000);
+    EXPECT_FALSE(economy.PurchaseInShop(*player, 1, reason));
+    EXPECT_EQ(std::pair(player->Cell, reason), std::pair(1000, std::string("lackofcell")));
+}
+
 } // namespace
 } // namespace Velmora

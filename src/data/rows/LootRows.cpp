@@ -216,14 +216,15 @@ void CsvBattlePurchase::Bind(CsvColumns& columns)
     columns.ReadOnly({"name", "desc", "PurchaseType", "MaxCount"});
 }
 
+// Both saturate: a price or bonus that wrapped round would turn negative and pay the buyer.
 int32_t CsvBattlePurchase::CostOnCount(int32_t count) const
 {
-    return WrapAdd(base_cost, WrapMul(count, additional_cost));
+    return Saturate(int64_t{base_cost} + int64_t{count} * additional_cost);
 }
 
 int32_t CsvBattlePurchase::ValueOnCount(int32_t count) const
 {
-    return WrapMul(count, value);
+    return SaturatingMul(count, value);
 }
 
 const std::string& CsvBattlePurchase::name() const
