@@ -10,6 +10,7 @@
 #include "skills/areas/AreaSkill.h"
 #include "skills/attacks/ActorRaySkill.h"
 #include "skills/attacks/BeamSkill.h"
+#include "skills/buffs/ActorBuff.h"
 
 namespace Velmora {
 namespace {
@@ -84,6 +85,36 @@ TEST_F(Effects, AreasWithoutADurationOrASkillOrALookOfTheirOwnEndToo)
     hub.NotifyOnAddNoSkillAreaEffect("healingcircle", 0.5f, 2, Middle);
     Play(2);
     EXPECT_EQ(Live<AreaEffect>() + Live<AreaUnitEffect>(), 0);
+}
+
+TEST_F(Effects, OverlappingAreasStackInTheOrderTheyCameAndCloseUpTheGaps)
+{
+    const Ref<BuffEffectNode> ember = Organ<BuffEffectNode>("ember_sac");
+    std::vector<Ref<AreaSkill>> skills;
+    const auto layers = [this] {
+        std::vector<int32_t> found;
+        for (const auto& [skill, area] : scene->AreaEffectDic)
+            found.push_back(area->layer);
+        return found;
+    };
+    const auto add = [&] {
+        const Ref<AreaSkill> skill = skills.emplace_back(Make<AreaSkill>());
+        skill->ReleaseNode = ember;
+        skill->CreateBuff = Make<ActorBuff>(*player);
+        skill->Pos = Middle;
+        skill->DurationTime = 5;
+        skill->Range = 2;
+        skill->Interval = 1;
+        SkillManager::I().AddAreaSkill(*skill);
+    };
+    add();
+    add();
+    add();
+    EXPECT_THAT(layers(), ElementsAre(1, 2, 3));
+    SkillManager::I().RemoveAreaSkill(*skills[1]);
+    EXPECT_THAT(layers(), ElementsAre(1, 2));
+    add();
+    EXPECT_THAT(layers(), ElementsAre(1, 2, 3));
 }
 
 TEST_F(Effects, AnAreaMayBeClearedInsideItsOwnHit)
