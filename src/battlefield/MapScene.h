@@ -119,7 +119,6 @@ private:
     // MapSceneAttacks.cpp
     void OnAddAreaSkill(AreaSkill& skill);
     void OnRemoveAreaSkill(AreaSkill& skill);
-    void PackAreaLayers();
     void OnAddNoSkillAreaEffect(const std::string& id, float duration, float range, Vector2 pos);
     void OnRemoveNoSkillAreaEffect(AreaEffect& effect);
     void OnAddBeam(BeamSkill& skill, SceneObject* start, SceneObject* end, BeamUpdateType type);
@@ -137,7 +136,6 @@ private:
     PerNode<MeleeSkillEffectCtrlBase> MeleeNodeEffectDic;
     PerNode<ActorRayEffect> RayEffectsDic;
     std::vector<Ref<AreaEffect>> NoSkillEffects;
-    int32_t m_topAreaLayer = 0; // the next area is drawn above it
     std::vector<Ref<ActorMagnetEffect>> MagnetActors;
     Ref<SceneObject> EnvironmentLight;
     std::vector<Ref<LightBase>> EnvironmentLights;

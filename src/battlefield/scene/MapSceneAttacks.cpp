@@ -92,24 +92,12 @@ void MapScene::OnAddAreaSkill(AreaSkill& skill)
         return;
     }
 
-    if (std::cmp_greater(m_topAreaLayer, 2 * AreaEffectDic.Size()))
-        PackAreaLayers();
-    effect.SetSortingLayer(++m_topAreaLayer);
+    // Drawn above every area present; one still being added has layer 0.
+    int32_t top = 0;
+    for (const auto& [each, area] : AreaEffectDic)
+        top = std::max(top, area->layer);
+    effect.SetSortingLayer(top + 1);
     EventHub::I().NotifyAddAreaObj(effect);
-}
-
-// Closes the gaps that removed areas have left, and keeps the order. An area that is still being added has no layer.
-void MapScene::PackAreaLayers()
-{
-    std::vector<AreaEffect*> placed;
-    for (const auto& [skill, effect] : AreaEffectDic)
-        if (effect->layer > 0)
-            placed.push_back(effect.Get());
-    std::ranges::sort(placed, {}, &AreaEffect::layer);
-
-    m_topAreaLayer = 0;
-    for (AreaEffect* effect : placed)
-        effect->SetSortingLayer(++m_topAreaLayer);
 }
 
 void MapScene::OnRemoveAreaSkill(AreaSkill& skill)
@@ -118,7 +106,12 @@ void MapScene::OnRemoveAreaSkill(AreaSkill& skill)
     if (!effect)
         return;
     AreaEffectDic.Remove(skill);
+    const int32_t stopped = effect->layer;
     effect->StopEffect();
+    // The layers stay consecutive.
+    for (const auto& [each, area] : AreaEffectDic)
+        if (area->layer > stopped)
+            area->SetSortingLayer(area->layer - 1);
 }
 
 void MapScene::OnAddNoSkillAreaEffect(const std::string& id, float duration, float range, Vector2 pos)

@@ -1,15 +1,23 @@
+#include "actors/effects/ActorHpEffectData.h"
+#include "actors/effects/HpFlyEffect.h"
 #include "battlefield/attacks/FiringRange.h"
 #include "data/assets/AssetManager.h"
 #include "data/rows/ProjectileRows.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/text/WorldText.h"
+#include "framework/geometry/Utils.h"
 #include "nodegraph/SkillNodeEx.h"
 #include "nodegraph/effects/BuffEffectNode.h"
 #include "nodegraph/effects/MeleeEffectNode.h"
 #include "nodegraph/effects/RayEffectNode.h"
+#include "shell/timing/WaitForSecondsWithFreeze.h"
 #include "skills/SkillManager.h"
 #include "skills/areas/AreaSkill.h"
 #include "skills/attacks/ActorRaySkill.h"
 #include "skills/attacks/BeamSkill.h"
+#include "skills/buffs/ActorBuff.h"
+#include "skills/damage/DamageCalcInputDataWrap.h"
+#include "skills/damage/DamageCalcResult.h"
 
 namespace Velmora {
 namespace {
@@ -84,6 +92,74 @@ TEST_F(Effects, AreasWithoutADurationOrASkillOrALookOfTheirOwnEndToo)
     hub.NotifyOnAddNoSkillAreaEffect("healingcircle", 0.5f, 2, Middle);
     Play(2);
     EXPECT_EQ(Live<AreaEffect>() + Live<AreaUnitEffect>(), 0);
+}
+
+TEST_F(Effects, OverlappingAreasStackInTheOrderTheyCameAndCloseUpTheGaps)
+{
+    const Ref<BuffEffectNode> ember = Organ<BuffEffectNode>("ember_sac");
+    std::vector<Ref<AreaSkill>> skills;
+    const auto layers = [this] {
+        std::vector<int32_t> found;
+        for (const auto& [skill, area] : scene->AreaEffectDic)
+            found.push_back(area->layer);
+        return found;
+    };
+    const auto add = [&] {
+        const Ref<AreaSkill> skill = skills.emplace_back(Make<AreaSkill>());
+        skill->ReleaseNode = ember;
+        skill->CreateBuff = Make<ActorBuff>(*player);
+        skill->Pos = Middle;
+        skill->DurationTime = 5;
+        skill->Range = 2;
+        skill->Interval = 1;
+        SkillManager::I().AddAreaSkill(*skill);
+    };
+    add();
+    add();
+    add();
+    EXPECT_THAT(layers(), ElementsAre(1, 2, 3));
+    SkillManager::I().RemoveAreaSkill(*skills[1]);
+    EXPECT_THAT(layers(), ElementsAre(1, 2));
+    add();
+    EXPECT_THAT(layers(), ElementsAre(1, 2, 3));
+}
+
+TEST_F(Effects, HitsOnOneActorWithinATenthOfASecondShowAsOneOrdinaryAndOneCriticalNumber)
+{
+    const auto hurt = [](Actor& target, int32_t damage, bool crit) {
+        DamageCalcInputDataWrap wrap;
+        wrap.target = target;
+        DamageCalcResult result;
+        result.Wrap = &wrap;
+        result.Damaged = target;
+        result.Damage = damage;
+        result.crit = crit;
+        EventHub::I().NotifyExcuteDamageResult(result);
+    };
+    const auto shown = [] {
+        std::vector<std::pair<std::string, float>> numbers; // text, height above the actor's centre
+        for (const Ref<HpFlyEffect>& number : MapScene::NotDestoryTran()->GetAllInChildren<HpFlyEffect>(true))
+            if (number->actived)
+                numbers.emplace_back(Require(number->Owner().GetInChildren<WorldText>(true)).text,
+                                     number->Owner().Position().y);
+        std::ranges::sort(numbers);
+        return numbers;
+    };
+    Actor& target = Target(3, 0);
+    const float centre = Utils::ToV2(target.CenterPoint).y;
+    hurt(target, 10, false);
+    hurt(target, 15, true);
+    hurt(target, 7, false);
+    hurt(*player, 40, false);
+    Play(0.05f);
+    EXPECT_TRUE(shown().empty());
+    Play(0.1f);
+    const auto numbers = shown();
+    ASSERT_EQ(numbers.size(), 2u);
+    EXPECT_EQ(numbers[0].first, "15");
+    EXPECT_FLOAT_EQ(numbers[0].second, centre + 0.5f);
+    EXPECT_EQ(numbers[1].first, "17");
+    EXPECT_FLOAT_EQ(numbers[1].second, centre);
 }
 
 TEST_F(Effects, AnAreaMayBeClearedInsideItsOwnHit)

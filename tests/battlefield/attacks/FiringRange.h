@@ -1,6 +1,8 @@
 #pragma once
 
 #include "actors/Stage.h"
+#include "actors/effects/ActorHpEffectData.h"
+#include "actors/effects/HpFlyEffect.h"
 #include "actors/view/ActorObj.h"
 #include "base/Entropy.h"
 #include "battlefield/MapScene.h"
@@ -21,6 +23,7 @@
 #include "progress/Player.h"
 #include "progress/saves/GameData.h"
 #include "shell/EventHub.h"
+#include "shell/timing/WaitForSecondsWithFreeze.h"
 
 #include <gmock/gmock.h>
 
@@ -39,7 +42,8 @@ protected:
         SceneObject::Create("Effect", SceneObject::Create("DontDestoryMapSceenTrans", SceneObject::Create("MapRoot")));
         AddPools<BulletObj::Pool, BulletAniEffectControl::Pool, ProjectileDataWrap::Pool, ProjectileNodeObj::Pool,
                  AreaeffectGroupPool, AreaUnitEffectGroupPool, BeamObj::Pool, ActorRayEffect::Pool,
-                 MeleeFanShapeHitPool, MeleeHitAnimationCtrl::Pool, ActorObj::Pool>();
+                 MeleeFanShapeHitPool, MeleeHitAnimationCtrl::Pool, ActorObj::Pool, HpFlyEffectObjectPool,
+                 ActorHpEffectData::Pool, WaitForSecondsWithFreeze::Pool>();
         GameData::I().AutoEffectAlpha = false;
 
         scene = SceneObject::Create("Room")->Add<MapScene>();
