@@ -270,6 +270,34 @@ TEST_F(RunScreens, LootAndTheLargestOfferFit)
     }
 }
 
+TEST_F(RunScreens, GivingUpBetweenLevelsWinsOnlyAnEndlessRunPastItsBasicLevels)
+{
+    GameData::I().UnlockEndlessDifficulty(1);
+    const struct {
+        bool endless;
+        int32_t finishedLevels;
+        bool win;
+    } cases[] = {{true, Player::EndlessBasicLevelCount, true},
+                 {true, Player::EndlessBasicLevelCount - 1, false},
+                 {false, Player::EndlessBasicLevelCount + 5, false}};
+    for (const auto& c : cases) {
+        StartBetweenLevels(Difficulty::One, c.endless).CurLevelCount = c.finishedLevels;
+        RewardFlow::GoOn();
+        // The list loops: up from the first button reaches the last one.
+        Play("tap UILobby/MobilePause\n wait UIPause/ContinueBtn");
+        ExpectTidy("UIPause");
+        Press(HotkeyDefine::MoveUp);
+        Press(HotkeyDefine::Confirm);
+        EXPECT_EQ(Read("UIGeneralConfirmWindow/ContentText"), Localize("返回主界面提示"));
+        Play(R"(tap UIGeneralConfirmWindow/MobileReturn
+                tap GiveUpBtn
+                tap UIGeneralConfirmWindow/MobileConfirm
+                wait UIGameResult/HintObj)");
+        EXPECT_EQ(Shown("UIGameResult/WinObj"), c.win) << c.finishedLevels;
+        EXPECT_NE(Shown("UIGameResult/LoseObj"), c.win) << c.finishedLevels;
+    }
+}
+
 TEST_F(RunScreens, LeavingABattleForTheTitleKeepsTheRun)
 {
     Play(R"(tap StartOrContinueBtn
