@@ -15,6 +15,7 @@
 #include "engine/assets/AssetStore.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"
 #include "nodegraph/effects/ProjectileNode.h"
 #include "shell/timing/WaitForSecondsWithFreeze.h"
 #include "skills/buffs/ActorBuff.h"
@@ -131,6 +132,28 @@ TEST_F(ActorViewTest, ViewsAreSortedByHeightAroundThePlayer)
     player->y = 2147483648.0f;
     Play(Frame);
     EXPECT_GT(level.GetActorSortLayer(), 5100);
+}
+
+TEST_F(ActorViewTest, StatusEffectsScatterOverTheSpriteLessItsInsets)
+{
+    const Ref<Sprite> body = Make<Sprite>(Make<Texture>(Bitmap(100, 80)), PixelRect{0, 0, 100, 80});
+    body->pixelsPerUnit = 100;
+    // Top, bottom, left and right; anything but four insets covers the whole sprite.
+    for (const auto& [insets, min, max] : {std::tuple{"2&3&4&5", Vector2{-0.46f, -0.37f}, Vector2{0.45f, 0.38f}},
+                                           {"", Vector2{-0.5f, -0.4f}, Vector2{0.5f, 0.4f}},
+                                           {"2&3&4", Vector2{-0.5f, -0.4f}, Vector2{0.5f, 0.4f}}}) {
+        CsvActor& row = NewRow();
+        row.rect = insets;
+        Actor& enemy = Place(row, 5, 0);
+        ActorObj& view = Show(enemy);
+        view.ActorRender()->sprite = body;
+        view.ActorRender()->Owner().SetLocalScale(1);
+        view.SetActor(enemy);
+        EXPECT_NEAR(view.RectEffect.XMin(), min.x, 1e-6f) << insets;
+        EXPECT_NEAR(view.RectEffect.YMin(), min.y, 1e-6f) << insets;
+        EXPECT_NEAR(view.RectEffect.XMax(), max.x, 1e-6f) << insets;
+        EXPECT_NEAR(view.RectEffect.YMax(), max.y, 1e-6f) << insets;
+    }
 }
 
 TEST_F(ActorViewTest, AFrozenEnemyThawsAlsoAfterAMenuAndLeavesNoIceOnItsView)

@@ -45,6 +45,12 @@ TEST_F(Rows, ScaleTheirPairs)
 {
     EXPECT_EQ(Parsed<CsvEmitter>("projectile_orlpos", "150&-50").Projectile_orlpos(), (Vector2{1.5f, -0.5f}));
     EXPECT_EQ(Parsed<CsvMeleeEffect>("startlifetime", "120*80").Getstartlifetime(), (Vector2{1.2f, 0.8f}));
+    auto melee = Parsed<CsvMeleeEffect>("particle_startsize,startsize_addspeed", "120*80,0*80");
+    EXPECT_EQ(melee.GetStartPartsize_addspeed(), (Vector2{0, 0.8f}));
+    EXPECT_EQ(melee.GetParticle_startsize(), (Vector2{1.2f, 0.8f}));
+    melee.particle_startsize = melee.startsize_addspeed = "50*50";
+    EXPECT_EQ(melee.GetParticle_startsize(), (Vector2{1.2f, 0.8f})) << "kept";
+    EXPECT_EQ(melee.GetStartPartsize_addspeed(), (Vector2{0.5f, 0.5f})) << "read again";
     EXPECT_EQ(Parsed<CsvSkillNodeEffect>("offset", "5000&-2500").OffSet, (Vector2{0.5f, -0.25f}));
     const auto room = Parsed<CsvMapRoomConfigData>("wide", "40*3");
     EXPECT_EQ(room.GetRoomTypeMaxCount(MapRoomType::wide), 3);

@@ -204,14 +204,16 @@ void ActorObj::MeasureRectEffect()
         return;
     const Vector2 pixels{body->sprite->PixelWidth(), body->sprite->PixelHeight()};
     const Vector2 unitsPerPixel = body->Owner().LocalScale() / body->sprite->pixelsPerUnit;
+    // Each end scaled first, then moved so that the rectangle is centred on the sprite.
     Vector2 min;
-    Vector2 max = pixels;
+    Vector2 max = unitsPerPixel * pixels;
     // Top, bottom, left, right.
     if (const std::vector<int32_t>& insets = Actor->Csv->RectList(); insets.size() == 4) {
-        min += Vector2Int{insets[2], insets[1]}.ToFloat();
-        max -= Vector2Int{insets[3], insets[0]}.ToFloat();
+        min = unitsPerPixel * Vector2Int{insets[2], insets[1]}.ToFloat();
+        max = unitsPerPixel * (pixels - Vector2Int{insets[3], insets[0]}.ToFloat());
     }
-    RectEffect = Rect::FromMinMax((min - pixels / 2) * unitsPerPixel, (max - pixels / 2) * unitsPerPixel);
+    const Vector2 centre = pixels / 2 * unitsPerPixel;
+    RectEffect = Rect::FromMinMax(min - centre, max - centre);
 }
 
 void ActorObj::CreateGhostCollider()

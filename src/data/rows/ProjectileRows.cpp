@@ -116,16 +116,17 @@ void CsvMeleeEffect::Bind(CsvColumns& columns)
         {"GetParticle_startsize", "GetStartPartsize_addspeed", "Getstartlifetime", "Getstartlifetime_addspeed"});
 }
 
-Vector2 CsvMeleeEffect::Pair(const std::string& cell, const CsvCache<Vector2>& cache) const
+Vector2 CsvMeleeEffect::Pair(const std::string& cell, Vector2& cache) const
 {
-    return cache.Get([&] {
-        const std::vector<std::string_view> parts = CsvCells::Split(cell, '*');
-        if (parts.size() < 2) {
-            Log::Info("error  string {} , skillid = {}", cell, MeleeSkillID);
-            Fail("melee effect {}: \"{}\" is not a pair", MeleeSkillID, cell);
-        }
-        return Vector2{Hundredths(parts[0]), Hundredths(parts[1])};
-    });
+    if (cache.x > 0)
+        return cache;
+    const std::vector<std::string_view> parts = CsvCells::Split(cell, '*');
+    if (parts.size() < 2) {
+        Log::Info("error  string {} , skillid = {}", cell, MeleeSkillID);
+        Fail("melee effect {}: \"{}\" is not a pair", MeleeSkillID, cell);
+    }
+    cache = {Hundredths(parts[0]), Hundredths(parts[1])};
+    return cache;
 }
 
 } // namespace Velmora

@@ -97,7 +97,8 @@ class CsvMeleeEffect final : public CsvBase {
 public:
     void Bind(CsvColumns& columns) override;
 
-    // The pair cells (120*80) divided by 100, as x and y. They throw for a cell that is not two integers.
+    // The pair cells (120*80) divided by 100, as x and y. They throw for a cell that is not two integers. A pair
+    // is kept once its x is above 0; one with x at 0 or below is read from its cell again on every call.
     Vector2 GetParticle_startsize() const { return Pair(particle_startsize, m_startSize); }
     Vector2 GetStartPartsize_addspeed() const { return Pair(startsize_addspeed, m_startSizeAddSpeed); }
     Vector2 Getstartlifetime() const { return Pair(startlifetime, m_startLifetime); }
@@ -118,12 +119,12 @@ public:
     std::string startlifetime_addspeed;
 
 private:
-    Vector2 Pair(const std::string& cell, const CsvCache<Vector2>& cache) const;
+    Vector2 Pair(const std::string& cell, Vector2& cache) const;
 
-    CsvCache<Vector2> m_startSize;
-    CsvCache<Vector2> m_startSizeAddSpeed;
-    CsvCache<Vector2> m_startLifetime;
-    CsvCache<Vector2> m_startLifetimeAddSpeed;
+    mutable Vector2 m_startSize{-1, -1};
+    mutable Vector2 m_startSizeAddSpeed{-1, -1};
+    mutable Vector2 m_startLifetime{-1, -1};
+    mutable Vector2 m_startLifetimeAddSpeed{-1, -1};
 };
 
 } // namespace Velmora
