@@ -105,6 +105,14 @@ TEST(RingBuffer, DistrustsStoredCountsAndTexts)
     EXPECT_FAILS(RingBuffer(Hex("FF FF FF 7F 00")).ReadLongArr(), "RingBuffer peeking overflow");
     EXPECT_FAILS(RingBuffer(Hex("FF FF FF 7F 00")).ReadString(), "RingBuffer reading overflow");
     EXPECT_FAILS(RingBuffer(Hex("FE FF FF FF")).ReadIntArr(), "invalid size: -2");
+
+    // A count that the rest cannot hold fails before the first element is taken.
+    RingBuffer longs(Hex("02 00 00 00  01 00 00 00 00 00 00 00"));
+    EXPECT_FAILS(longs.ReadLongArr(), "RingBuffer peeking overflow");
+    EXPECT_EQ(longs.Available(), 8);
+    RingBuffer texts(Hex("03 00 00 00  00 00 00 00 00 00 00 00"));
+    EXPECT_FAILS(texts.ReadStringArr(), "RingBuffer peeking overflow");
+    EXPECT_EQ(texts.Available(), 8);
     EXPECT_EQ(RingBuffer(Hex("05 00 00 00 61 FF 62 E4 B8")).ReadString(), "a\uFFFDb\uFFFD");
 }
 

@@ -5,8 +5,12 @@
 #include "framework/net/Port.h"
 #include "framework/net/PortAgent.h"
 
+#include <arpa/inet.h>
 #include <chrono>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <thread>
+#include <unistd.h>
 
 using namespace Dravik;
 using namespace Dravik::Net;
@@ -205,6 +209,29 @@ TEST_F(NetCoreTest, EvenTheBriefestConnectionsAreReported)
     for (std::size_t i = 0; i < Count; ++i)
         client.net->Connect2Peer(Loopback, port).Close();
     EXPECT_TRUE(PumpUntil([&] { return server.closes.size() == Count; }));
+}
+
+// Here the connection is made on the frame thread, while the network thread may already see it close.
+TEST_F(NetCoreTest, AConnectionThatIsDroppedAtOnceIsReported)
+{
+    constexpr int Count = 50;
+    const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof address;
+    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&address), size), 0);
+    ASSERT_EQ(::listen(listener, Count), 0);
+    ASSERT_EQ(::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size), 0);
+    std::jthread hangUp([listener] {
+        for (int i = 0; i < Count; ++i)
+            ::close(::accept(listener, nullptr, nullptr));
+    });
+    for (int i = 0; i < Count; ++i)
+        client.net->Connect2Peer(Loopback, ntohs(address.sin_port));
+    hangUp.join();
+    ::close(listener);
+    EXPECT_TRUE(PumpUntil([&] { return client.closes.size() == Count; }));
 }
 
 TEST_F(NetCoreTest, ConnectsInTheBackgroundAndClosesEverything)

@@ -70,6 +70,20 @@ TEST_F(PathSearchTest, StopsShortAtTheWindowOrAWall)
     EXPECT_THROW((SpatialAStar<Cell, Points>(Grid<Cell*>(1, 1))), Base::Error);
 }
 
+TEST_F(PathSearchTest, FallsBackToTheFirstReachedOfTheClosestCells)
+{
+    Points wall;
+    for (int x = 0; x < 8; ++x)
+        wall.push_back({x, 2});
+    wall.push_back({3, 1});
+    // (2, 1) and (4, 1) are equally close to the goal, and (2, 1) is reached first.
+    EXPECT_EQ(Find({3, 0}, {3, 7}, wall, true), (Points{{3, 0}, {2, 1}}));
+    // No reached cell is closer than the start.
+    for (int x = 0; x < 8; ++x)
+        wall.push_back({x, 1});
+    EXPECT_EQ(Find({3, 0}, {3, 7}, wall, true), (Points{{3, 0}}));
+}
+
 TEST(MapGrid, LooksFiveCellsAhead)
 {
     MapGrid<int> grid(30, 30);
@@ -101,6 +115,13 @@ TEST(PriorityQueue, StaysAHeapWhenKeysChange)
     }
     EXPECT_EQ(queue.Peek(), nullptr);
     EXPECT_THROW(queue.Pop(), Base::Error);
+
+    // Equal keys leave in the order in which they came.
+    items[0].key = items[1].key;
+    queue.Push(items[1]);
+    queue.Push(items[0]);
+    EXPECT_EQ(&queue.Pop(), &items[1]);
+    EXPECT_EQ(&queue.Pop(), &items[0]);
 }
 
 } // namespace

@@ -193,6 +193,28 @@ TEST(Records, HostileShapesAreRefused)
     EXPECT_FAILS(Loaded<Tree>(Hex("01 05 00 00 00 01 02 00 00 00 00 00")), "a stored block ends inside a list");
 }
 
+TEST(Records, ACountThatTheRestCannotHoldFailsBeforeAnyElement)
+{
+    struct Lists : SerializableData {
+        std::optional<std::vector<int>> ints;
+        OrderedMap<int, std::string> names;
+        void Sync() override
+        {
+            BeginSync();
+            SyncListInt(ints);
+            SyncDictIS(names);
+            EndSync();
+        }
+    } record;
+    // Three int32 in eight bytes, then two entries of at least eight bytes each in eight.
+    for (const char* hex : {"FF FF FF 7F  01 03 00 00 00  01 00 00 00 02 00 00 00",
+                            "FF FF FF 7F  01 00 00 00 00  01 02 00 00 00  07 00 00 00 00 00 00 00"}) {
+        RingBuffer r(Hex(hex));
+        EXPECT_FAILS(record.Deserialize(r), "RingBuffer peeking overflow") << hex;
+        EXPECT_EQ(r.Available(), 8) << hex;
+    }
+}
+
 TEST(Records, MisuseFailsAndLeavesTheRecordUsable)
 {
     struct Sloppy : SerializableData {

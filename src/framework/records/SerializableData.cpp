@@ -201,12 +201,12 @@ bool SerializableData::TransferPresence(bool present)
     return present;
 }
 
-int SerializableData::TransferCount(std::size_t count)
+int SerializableData::TransferCount(std::size_t count, int width)
 {
     auto stored = static_cast<std::int32_t>(count);
     Transfer(stored);
     if (!IsWrite())
-        R().CheckCount(stored, 1);
+        R().CheckCount(stored, width);
     return stored;
 }
 

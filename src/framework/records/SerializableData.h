@@ -161,7 +161,9 @@ private:
     void Transfer(DateTime& v);
     void Transfer(std::pair<std::int32_t, std::int32_t>& v);
     bool TransferPresence(bool present);
-    int TransferCount(std::size_t count);
+    // `width` is the fewest bytes that one stored element takes: a count that the unread bytes cannot hold fails before
+    // any element is read, as reading the first missing one would.
+    int TransferCount(std::size_t count, int width);
     void TransferRecord(ISerializable& record);
     void TransferItems(Bytes& bytes);
     void ExpectElement() const;
@@ -192,10 +194,27 @@ private:
         }
     }
 
+    // The fewest bytes in which Transfer stores a T.
+    template <class T>
+    static constexpr int StoredWidth()
+    {
+        if constexpr (std::is_same_v<T, bool>)
+            return 1;
+        else if constexpr (std::is_same_v<T, std::int32_t> || std::is_same_v<T, float> || std::is_enum_v<T> ||
+                           std::is_same_v<T, std::string> || std::is_same_v<T, std::optional<std::string>>)
+            return 4; // Texts begin with their length.
+        else if constexpr (std::is_same_v<T, std::int64_t> || std::is_same_v<T, std::uint64_t> ||
+                           std::is_same_v<T, double> || std::is_same_v<T, Math::Fixed> || std::is_same_v<T, DateTime> ||
+                           std::is_same_v<T, std::pair<std::int32_t, std::int32_t>>)
+            return 8;
+        else
+            return 1; // Lists, byte arrays and records begin with a presence byte.
+    }
+
     template <class T>
     void TransferItems(std::vector<T>& list)
     {
-        const int count = TransferCount(list.size());
+        const int count = TransferCount(list.size(), StoredWidth<T>());
         if (IsWrite()) {
             for (T& element : list)
                 Transfer(element);
@@ -211,7 +230,7 @@ private:
     template <class K, class V>
     void TransferItems(OrderedMap<K, V>& map)
     {
-        const int count = TransferCount(map.Size());
+        const int count = TransferCount(map.Size(), StoredWidth<K>() + StoredWidth<V>());
         if (IsWrite()) {
             for (auto&& [storedKey, value] : map) {
                 K key = storedKey;
