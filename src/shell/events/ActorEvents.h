@@ -10,7 +10,8 @@ struct ActorEvents {
     void NotifyAfterCreateActor(Actor& actor) { AfterCreateActor(actor); }
 
     // A listener may replace a new enemy's `maxHP`; setting `changeRes` skips the level's hit-point scale.
-    Event<const CsvActor*, int&, bool&> OnCreatActorWithMaxHP;
+    using DlgCreatActorWithMaxHP = Event<const CsvActor*, int&, bool&>;
+    DlgCreatActorWithMaxHP OnCreatActorWithMaxHP;
     void NotifyOnCreatActorWithMaxHP(const CsvActor* csv, int& maxHP, bool& changeRes)
     {
         OnCreatActorWithMaxHP(csv, maxHP, changeRes);
@@ -21,7 +22,8 @@ struct ActorEvents {
     void NotifyOnAddActor(Actor& actor) { OnAddActor(actor); }
 
     // Hit points reached zero. Clearing `die` keeps the actor from dying.
-    Event<Actor&, bool&> BeforeActorDie;
+    using BeforeActorDieDelete = Event<Actor&, bool&>;
+    BeforeActorDieDelete BeforeActorDie;
     void NotifyBeforeActorDie(Actor& actor, bool& die) { BeforeActorDie(actor, die); }
 
     // `attacker` and `node` are none when nobody is to be credited.
@@ -29,7 +31,8 @@ struct ActorEvents {
     void NotifyOnActorDied(Actor& actor, Actor* attacker, SkillNode* node) { OnActorDied(actor, attacker, node); }
 
     // Comes after OnActorDied. Clearing `die` cancels the death: the actor lives on with one hit point.
-    Event<Actor&, bool&> DlgInterceptDie;
+    using DelegateInterceptDie = Event<Actor&, bool&>;
+    DelegateInterceptDie DlgInterceptDie;
     void NotifyOnCheckInterceptDie(Actor& target, bool& die) { DlgInterceptDie(target, die); }
 
     Event<Actor&> AfterActorDied;
@@ -64,7 +67,8 @@ struct ActorEvents {
     void NotifyTrapDurationTimeEnd(Actor& trap) { OnTrapDurationTimeEnd(trap); }
 
     // Clearing `b` keeps the trap from triggering.
-    Event<Actor&, Actor&, bool&> OnTrapTriggerCheck;
+    using TrapTriggerCheckHandler = Event<Actor&, Actor&, bool&>;
+    TrapTriggerCheckHandler OnTrapTriggerCheck;
     void NotifyTrapTriggerCheck(Actor& trap, Actor& by, bool& b) { OnTrapTriggerCheck(trap, by, b); }
 };
 

@@ -52,7 +52,8 @@ struct AttackEvents {
     void NotifyOnMeleeEffectRelease(MeleeSkillEffectCtrlBase& effectCtrlBase) { OnMeleeEffectRelease(effectCtrlBase); }
 
     // Create a beam object between two transforms.
-    Event<BeamSkill&, SceneObject*, SceneObject*, BeamUpdateType> OnAddBeam;
+    using AddBeamHandler = Event<BeamSkill&, SceneObject*, SceneObject*, BeamUpdateType>;
+    AddBeamHandler OnAddBeam;
     void NotifyAddBeam(BeamSkill& skill, SceneObject* start, SceneObject* end, BeamUpdateType type)
     {
         OnAddBeam(skill, start, end, type);

@@ -4,13 +4,17 @@
 
 namespace Velmora {
 
+// Heal multipliers or efficiencies that listeners add to a heal calculation.
+using NotifyHealCalc = Event<HealCalc&, std::vector<int>&>;
+
 // Damage, healing, hit points and the player's shells.
 // A hit runs DlgChangeCritRes, OnExcuteDamageResult (inside which the battle manager raises OnBeforeExecuteDamageResult
 // and applies it), then OnAfterExcuteDamageResult. The record returns to its pool right after that, so listeners must
 // not keep it.
 struct HealthEvents {
     // `isCrit` arrives as rolled; what the last listener leaves decides the hit.
-    Event<Actor&, SkillNode*, bool&, int&> DlgChangeCritRes;
+    using DelegateChangeCritRes = Event<Actor&, SkillNode*, bool&, int&>;
+    DelegateChangeCritRes DlgChangeCritRes;
     void NotifyOnChangeCritRes(Actor& target, SkillNode* node, bool& isCrit, int& changeLevel)
     {
         DlgChangeCritRes(target, node, isCrit, changeLevel);
@@ -28,11 +32,11 @@ struct HealthEvents {
     void NotifyAfterExcuteDamageResult(DamageCalcResult& result) { OnAfterExcuteDamageResult(result); }
 
     // Listeners add heal multipliers to a heal calculation.
-    Event<HealCalc&, std::vector<int>&> OnHealCalcMultis;
+    NotifyHealCalc OnHealCalcMultis;
     void NotifyHealCalcMultis(HealCalc& healCalc, std::vector<int>& multis) { OnHealCalcMultis(healCalc, multis); }
 
     // Listeners add heal efficiencies to a heal calculation.
-    Event<HealCalc&, std::vector<int>&> OnHealCalcEfficiencies;
+    NotifyHealCalc OnHealCalcEfficiencies;
     void NotifyHealCalcEfficiencies(HealCalc& healCalc, std::vector<int>& efficiencies)
     {
         OnHealCalcEfficiencies(healCalc, efficiencies);
@@ -42,7 +46,8 @@ struct HealthEvents {
     void NotifyExcuteHealResult(HealCalcResult& r) { OnExcuteHealResult(r); }
 
     // A listener may change the amount, which a forced loss ignores.
-    Event<Actor&, int&> BeforeActorLoseHP;
+    using BeforeActorLoseHPDelegate = Event<Actor&, int&>;
+    BeforeActorLoseHPDelegate BeforeActorLoseHP;
     void NotifyBeforeActorLoseHP(Actor& target, int& realLoseHp) { BeforeActorLoseHP(target, realLoseHp); }
 
     Event<Actor&, int> OnActorAddMaxHP;

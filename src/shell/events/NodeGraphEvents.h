@@ -89,7 +89,8 @@ struct NodeGraphEvents {
     void NotifyActiveBattlePunish(BattleEffect& debuff) { OnActiveBattlePunish(debuff); }
 
     // `changeNum` starts at 0 and is added to the brain's node limit.
-    Event<BrainNode&, int&> DlgBrainCapacityChange;
+    using DelegateBrainCapacityChange = Event<BrainNode&, int&>;
+    DelegateBrainCapacityChange DlgBrainCapacityChange;
     void NotifyOnDlgBrainCapacityChange(BrainNode& brain, int& changeNum) { DlgBrainCapacityChange(brain, changeNum); }
 
     Event<> OnWorkShopClose;

@@ -35,7 +35,8 @@ struct SkillEvents {
     void NotifyOnActorSkillLevelUP(MapActorSkill& skill) { OnActorSkillLevelUP(skill); }
 
     // Clearing `canLevelUp` keeps the skill at its level.
-    Event<const CsvSkill*, bool&> CheckSkillCanLevelUp;
+    using DelegateCheckSkillCanLevelUp = Event<const CsvSkill*, bool&>;
+    DelegateCheckSkillCanLevelUp CheckSkillCanLevelUp;
     void NotifyCheckSkillCanLevelUp(const CsvSkill* s, bool& canLevelUp) { CheckSkillCanLevelUp(s, canLevelUp); }
 
     // An actor skill was executed (its cooldown starts).
