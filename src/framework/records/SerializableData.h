@@ -198,17 +198,15 @@ private:
     template <class T>
     static constexpr int StoredWidth()
     {
-        if constexpr (std::is_same_v<T, bool>)
-            return 1;
-        else if constexpr (std::is_same_v<T, std::int32_t> || std::is_same_v<T, float> || std::is_enum_v<T> ||
-                           std::is_same_v<T, std::string> || std::is_same_v<T, std::optional<std::string>>)
+        if constexpr (std::is_same_v<T, std::int32_t> || std::is_same_v<T, float> || std::is_enum_v<T> ||
+                      std::is_same_v<T, std::string> || std::is_same_v<T, std::optional<std::string>>)
             return 4; // Texts begin with their length.
         else if constexpr (std::is_same_v<T, std::int64_t> || std::is_same_v<T, std::uint64_t> ||
                            std::is_same_v<T, double> || std::is_same_v<T, Math::Fixed> || std::is_same_v<T, DateTime> ||
                            std::is_same_v<T, std::pair<std::int32_t, std::int32_t>>)
             return 8;
         else
-            return 1; // Lists, byte arrays and records begin with a presence byte.
+            return 1; // A bool, and lists, byte arrays and records, which begin with a presence byte.
     }
 
     template <class T>
