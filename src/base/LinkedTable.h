@@ -7,6 +7,7 @@
 
 namespace Base::Detail {
 
+// The part of an entry that the table links: its neighbours in insertion order and in its bucket, and its key's hash.
 struct TableLink {
     TableLink* previous = nullptr;
     TableLink* next = nullptr;

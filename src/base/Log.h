@@ -9,6 +9,7 @@ namespace Base {
 
 enum class LogLevel { Info, Warning, Error };
 
+// One line of the log, as it is written and as its listeners hear it.
 struct LogEntry {
     LogLevel level = LogLevel::Info;
     std::string message;

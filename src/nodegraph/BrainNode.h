@@ -5,6 +5,7 @@
 
 namespace Velmora {
 
+// Why a brain has been switched off, or NormalEffect while it works.
 enum class BrainUnEffectReason : int32_t {
     NormalEffect,
     DiffNodeConnecttLimitBrainEffect,

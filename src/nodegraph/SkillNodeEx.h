@@ -15,6 +15,7 @@ class SummonEffectNode;
 class SuppliesEffectNode;
 enum class BrainUnEffectReason : int32_t;
 
+// Whether a child may be linked below a parent, and if not, why not.
 enum class ConnectCheck : int32_t {
     Success,
     AlreadyConnected,
@@ -26,6 +27,7 @@ enum class ConnectCheck : int32_t {
     ChildCountLimit,
 };
 
+// Whether one node may take the place of another in a graph.
 enum class ReplaceableCheck : int32_t {
     TotallyReplaced,     // the children stay where they are
     ReplacedToInventory, // something goes to the inventories

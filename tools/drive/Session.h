@@ -14,6 +14,7 @@ class SceneObject;
 
 namespace Drive {
 
+// What a session starts from.
 struct SessionOptions {
     // Empty for a fresh folder that is removed afterwards.
     std::string dataFolder;

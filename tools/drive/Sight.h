@@ -28,6 +28,7 @@ std::vector<std::string> TextsOf(Engine::SceneObject& node);
 // The active nodes that handle a press, a click or a drag, whether or not a touch can get to them.
 std::vector<Engine::SceneObject*> TouchTargets();
 
+// A text or touch handler on the screen, and what a player would find amiss with it.
 struct VisibleWidget {
     Engine::SceneObject* node = nullptr;
     Base::Rect rect; // Canvas points.

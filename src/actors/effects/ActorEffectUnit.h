@@ -16,6 +16,7 @@ namespace Velmora {
 
 class CsvActorEffect;
 
+// What ends a unit.
 enum class ActorEffectUnitMode : int32_t {
     Normal = 0, // a buff's unit: it lasts until its control finishes it
     Effect = 1, // a named effect's: it ends by itself

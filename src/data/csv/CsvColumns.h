@@ -11,6 +11,7 @@
 
 namespace Velmora {
 
+// One member of an enumeration as a table cell spells it.
 struct CsvEnumName {
     std::string_view name;
     int32_t value = 0;

@@ -11,6 +11,8 @@ using namespace Base;
 
 class Collider;
 
+// Where a ray meets a collider, `distance` world units from its origin. The collider is good until the end of the
+// frame.
 struct RaycastHit {
     Collider* collider = nullptr;
     Vector2 point;

@@ -4,6 +4,7 @@
 
 namespace Online {
 
+// A player as the platform knows them.
 struct User {
     std::string objectId;
     std::string nickname;

@@ -4,6 +4,7 @@
 
 namespace Online {
 
+// An achievement as the platform names it.
 struct AchievementRecord {
     std::string displayId;
 };

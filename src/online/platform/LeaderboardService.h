@@ -6,6 +6,7 @@
 
 namespace Online {
 
+// One line of a leaderboard.
 struct Ranking {
     int32_t Rank = 0; // the best has 0
     Online::User User;

@@ -5,6 +5,7 @@
 
 namespace Velmora {
 
+// The heal that listeners have made up, as it is about to be applied.
 class HealCalcResult {
 public:
     int32_t Heal = 0;

@@ -4,6 +4,7 @@
 
 namespace Velmora {
 
+// The kinds of action that the bottom bar offers. Each value indexes the bar's table of buttons.
 enum class BottomBtnType : int32_t {
     Detail,
     GiveUp,

@@ -8,6 +8,7 @@ namespace Velmora {
 
 class BrainNodeUnit;
 
+// Which kind of view a tree is drawn into.
 enum class DrawMapMode : int32_t {
     MainMap,            // a brain's tree
     OtherMap,           // a component in detail

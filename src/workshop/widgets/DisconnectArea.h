@@ -4,6 +4,7 @@
 
 namespace Velmora {
 
+// What becomes of a sub-tree that is dropped on the zone.
 enum class DisconnectType : int32_t {
     Unit,      // the sub-tree falls apart into single organs
     Component, // it is stored whole

@@ -4,6 +4,7 @@
 
 namespace Velmora {
 
+// How an organ on the map is picked out.
 enum class NodeSelState : int32_t {
     Default,
     Selected,

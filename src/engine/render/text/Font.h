@@ -14,6 +14,7 @@ namespace Engine {
 class DrawList;
 class FontFace;
 
+// How one glyph is drawn, beyond its face and size.
 struct GlyphStyle {
     bool bold = false;
     // Above zero, the glyph is drawn fattened by this many ems all round. Outlined text is two passes: every glyph

@@ -11,6 +11,7 @@ namespace Engine {
 
 using namespace Base;
 
+// One character of a text, with the style that its tags give it.
 struct StyledChar {
     char32_t code = 0;
     bool bold = false;
