@@ -1,4 +1,5 @@
 #include "SkillsTest.h"
+#include "data/rows/LootRows.h"
 #include "data/rows/NodeRows.h"
 #include "nodegraph/BrainNode.h"
 #include "shell/EventHub.h"
@@ -52,6 +53,33 @@ TEST_F(Damage, StaysInRangeEvenWithTheDeveloperMultiplier)
     EXPECT_EQ(Hit(IntMax), DamageCalc::MaxDamage);
     player->DamageInfinity = true;
     EXPECT_EQ(Hit(3'000'000), DamageCalc::MaxDamage);
+}
+
+TEST_F(Damage, CritsDrawOnlyWithAChanceAndTheirBonusCountsWholePercents)
+{
+    DRandom next = player->BattleDRandom;
+    EXPECT_EQ(Hit(10, 0), 10);
+    EXPECT_EQ(player->BattleDRandom.Next100(), next.Next100());
+    const bool crit = next.Next100() < 25;
+    EXPECT_EQ(Hit(10, 0.25f), crit ? 15 : 10);
+
+    EXPECT_EQ(ParameterCal::GetTargetCritDamageAddScale(nullptr), 150);
+    CsvBattlePurchase& purchase = AddRow(tables.CsvBattlePurchaseDic, 1);
+    purchase.type = static_cast<int32_t>(PurchaseType::CritDamageScaleIncrease);
+    purchase.value = 2550;
+    player->PurchasedData.Set(1, 1);
+    EXPECT_EQ(ParameterCal::GetTargetCritDamageAddScale(player), 175);
+    player->ExCritDamageMultScale = 0.2f;
+    EXPECT_EQ(ParameterCal::GetTargetCritDamageAddScale(player), 210);
+}
+
+TEST_F(Damage, AttackSpeedNeverFallsBelowATwentiethOfItsBase)
+{
+    const Ref<SkillNode> trigger = Organ(EnumNodeType::AttackTrigger, &AddBrain());
+    EXPECT_EQ(ParameterCal::GetAttackSpeed(2.7f, player, nullptr), 2);
+    player->CurMoveSpeed = 1;
+    player->MoveAtkSpeedDown = 3;
+    EXPECT_FLOAT_EQ(ParameterCal::GetAttackSpeed(1000, player, trigger), player->AttackSpeed() * 0.05f * 1000);
 }
 
 TEST_F(Damage, CountsEachKindOfDebuffOnce)
