@@ -3,6 +3,7 @@
 #include "nodegraph/BrainNode.h"
 #include "nodegraph/SkillNodeFactory.h"
 #include "nodegraph/SkillNodeManager.h"
+#include "nodegraph/SkillNodesTimeManager.h"
 #include "nodegraph/effects/BuffEffectNode.h"
 #include "nodegraph/effects/SummonEffectNode.h"
 #include "progress/Player.h"
@@ -262,6 +263,103 @@ TEST_F(GraphEdit, TheLayoutCentresEachParentOverItsSlots)
     EXPECT_EQ(rows[1][0].x, -0.5f);
     EXPECT_EQ(rows[1][1].x, 0.5f);
     EXPECT_EQ(rows[2][0].x, -0.5f);
+}
+
+TEST_F(GraphEdit, ATreeShowsItsWorthWithOneBonusButIsPaidOrganByOrgan)
+{
+    Player& player = Player::I();
+    SkillNode& spine = *Equip({"steady_spine", "spitter"}).ParentNode();
+    Chain(spine, {"spitter"});
+    for (const Ref<SkillNode>& node : Below(spine, true))
+        ASSERT_EQ(node->Row().quality, SkillNodeRarity::Low) << node->Row().desc;
+
+    player.ExRecycleCellNummAddScale = 0.15f;
+    EXPECT_EQ(SkillNodeEx::RecycleCellNum(spine, player, true), 103); // 90 * 1.15, truncated once
+    EXPECT_EQ(SkillNodeEx::RecycleCellNum(spine, player, false), 34);
+    const int32_t before = player.Cell;
+    edits.RecycleConnectedSkillNode(player, spine, true);
+    EXPECT_EQ(player.Cell - before, 3 * 34);
+    EXPECT_EQ(Brain().CurChildCount(), 0);
+    ExpectSound();
+}
+
+TEST_F(GraphEdit, EveryRepeatedOrganTakesExtraCapacity)
+{
+    Player& player = Player::I();
+    SkillNode& spitter = Equip({"steady_spine", "spitter"});
+    const auto extra = [&] {
+        player.SameNodeCapacityAdd = 0;
+        const int32_t plain = SkillNodeEx::ChildNodeCapacity(Brain(), false);
+        player.SameNodeCapacityAdd = 2;
+        return SkillNodeEx::ChildNodeCapacity(Brain(), false) - plain;
+    };
+    EXPECT_EQ(extra(), 0);
+    Chain(*spitter.ParentNode(), {"spitter"});
+    EXPECT_EQ(extra(), 4);
+    Chain(spitter, {"touch_nerve", "spitter"});
+    EXPECT_EQ(extra(), 6);
+}
+
+TEST_F(GraphEdit, ABrainStaysOffWhileAnyReasonRemains)
+{
+    Equip({"steady_spine", "spitter"});
+    BrainNode& brain = Brain();
+    using enum BrainUnEffectReason;
+    SkillNodeEx::LoseEffectBrainLink(&brain, BrainNodeCapacityLimit);
+    SkillNodeEx::LoseEffectBrainLink(&brain, BrainNodeCapacityLimit);
+    SkillNodeEx::LoseEffectBrainLink(&brain, OnlyMaxNodeBrainCanEffect);
+    EXPECT_EQ(brain.UnEffectReasons.size(), 2U);
+    EXPECT_FALSE(brain.Effecting);
+
+    SkillNodeEx::EffectBrainLink(&brain, BrainNodeCapacityLimit);
+    EXPECT_EQ(brain.UnEffectReason, OnlyMaxNodeBrainCanEffect);
+    SkillNodeEx::EffectBrainLink(&brain, OnlyMaxNodeBrainCanEffect);
+    EXPECT_EQ(brain.UnEffectReason, NormalEffect);
+    EXPECT_FALSE(brain.Effecting); // until the next battle starts
+}
+
+// A stand-in for a node that keeps time; `during` runs inside its next step.
+class Ticker final : public Object, public IUpdateNode {
+public:
+    void UpDate(float) override
+    {
+        ++steps;
+        if (during)
+            std::exchange(during, {})();
+    }
+    void ClearCount() override {}
+
+    int steps = 0;
+    std::function<void()> during;
+};
+
+TEST_F(GraphEdit, NodesThatStartOrStopDuringTheTimingWalkAreSteppedOncePerFrame)
+{
+    SkillNodesTimeManager& timing = SkillNodesTimeManager::I();
+    const Ref<Ticker> first = Make<Ticker>();
+    const Ref<Ticker> second = Make<Ticker>();
+    const Ref<Ticker> passing = Make<Ticker>();
+    timing.AddSkillNodeWithUpDate(*first);
+    timing.AddSkillNodeWithUpDate(*second);
+
+    // The second stops and starts again, and another starts and stops, all inside the first one's step.
+    first->during = [&] {
+        timing.RemoveSkillNodeWithUpDate(*second);
+        timing.AddSkillNodeWithUpDate(*second);
+        timing.AddSkillNodeWithUpDate(*passing);
+        timing.RemoveSkillNodeWithUpDate(*passing);
+    };
+    timing.OnUpdate(0.01f);
+    timing.OnUpdate(0.01f);
+    EXPECT_EQ(second->steps, 2);
+    EXPECT_EQ(passing->steps, 0);
+
+    // One that stops during the walk still has its step of that frame, and no more.
+    first->during = [&] { timing.RemoveSkillNodeWithUpDate(*second); };
+    timing.OnUpdate(0.01f);
+    timing.OnUpdate(0.01f);
+    EXPECT_EQ(second->steps, 3);
+    timing.RemoveSkillNodeWithUpDate(*first);
 }
 
 TEST(Countdown, KeepsItsProgressWhenTheSpeedChangesAndStandsWhileItIsNegative)
