@@ -87,7 +87,7 @@ void UIMyOrgan::Open()
     StopGamepadMoveMap();
     ShowBrain(false);
     ShowSkillWorkshop();
-    RevealStartingChain();
+    ChooseFirstMapOffset();
     RebuildInventories();
     ShowInventory(CurInventoryType);
     ResetHighlights();

@@ -39,7 +39,7 @@ void UISkillViewOnly::ShowUI()
     SkillIndex = 0;
     ShowBrain(false);
     ShowSkillWorkshop();
-    RevealStartingChain();
+    ChooseFirstMapOffset();
     SetUIByInputMode(InputMode());
 }
 

@@ -261,7 +261,7 @@ TEST_F(Touch, TheFirstOrganBelowAWeakenedParentBringsItsLesson)
     EXPECT_TRUE(Shown("UITutorial"));
 }
 
-TEST_F(Touch, EveryStartingChainIsInViewAtOpeningAndAfterATabSwitch)
+TEST_F(Touch, TheFirstOpeningShowsTheStartingChainAndTheMapThenStaysWhereItIsLeft)
 {
     const auto expectInView = [this] {
         Run(0.3f);
@@ -272,19 +272,34 @@ TEST_F(Touch, EveryStartingChainIsInViewAtOpeningAndAfterATabSwitch)
                 << icon->Owner().name << " at " << place.x << "," << place.y;
         }
     };
-    shop = &Show<UISkillWorkshop>("UISkillWorkshop");
+    // Each character's chain, on a screen that opens for the first time.
     for (const auto& [id, row] : CsvManager::I().GetCsvCharacters()) {
         SCOPED_TRACE(id);
+        UIManager::I().DestoryUIContent("UISkillWorkshop");
         player().CharacterID = id;
         player().Brains.clear();
         player().SetInitSkillNodes();
         AddBrain();
+        shop = &Show<UISkillWorkshop>("UISkillWorkshop");
         shop->ShowUI();
         expectInView();
-        Tap("Brain2");
-        Tap("Brain1");
-        expectInView();
-        shop->MoveMapAnchoredPosition({-1000, 1000});
+    }
+
+    // A reopening shows the map where the player left it.
+    const Vector2 chosen = shop->MapOffset();
+    Drag("420,90", "120,400");
+    const Vector2 left = shop->MapOffset();
+    ASSERT_NE(left, chosen);
+    Tap("MobileCloseBtn");
+    shop = &Show<UISkillWorkshop>("UISkillWorkshop");
+    shop->ShowUI();
+    Run(0.3f);
+    EXPECT_EQ(shop->MapOffset(), left);
+
+    // A tab goes back to the origin, whichever brain it shows.
+    for (const std::string tab : {"Brain2", "Brain1"}) {
+        Tap(tab);
+        EXPECT_EQ(shop->MapOffset(), Vector2{}) << tab;
     }
 }
 

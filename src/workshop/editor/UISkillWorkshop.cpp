@@ -164,7 +164,7 @@ void UISkillWorkshop::Open()
     StopGamepadMoveMap();
     OnPlayerCellNumUpdated();
     ShowUIInternal();
-    RevealStartingChain();
+    ChooseFirstMapOffset();
     SetUIByInputMode(InputMode());
 }
 

@@ -92,6 +92,13 @@ void BrainMapScreen::OnClickBrainIcon(int32_t index)
     SkillIndex = index;
     ShowBrain(true);
     ShowSkillWorkshop();
+}
+
+void BrainMapScreen::ChooseFirstMapOffset()
+{
+    if (mapOffsetChosen)
+        return;
+    mapOffsetChosen = true;
     RevealStartingChain();
 }
 

@@ -44,9 +44,9 @@ protected:
 
     // Shows the next (1) or the previous (-1) brain, going round.
     void StepBrain(int32_t step);
-    // Pans no further than it takes to show the starting organs, and then the brain if there is room. They hang from
-    // the topmost slots, far from the map's origin. A map without any stays where it is.
-    void RevealStartingChain();
+    // Chooses where the map starts, at the screen's first opening only: it brings the starting organs into view. Once
+    // the map has been placed, each opening shows it where it was left.
+    void ChooseFirstMapOffset();
     void OnMapMoved() override { UpdateBgAndFrameUVAccordingToMap(); }
 
     // Show on the map where an organ could go. `allowReplace` is for one that is connected already.
@@ -70,6 +70,9 @@ protected:
 
 private:
     void HighlightBrainTab();
+    // Pans no further than it takes to show the starting organs, and then the brain if there is room. They hang from
+    // the topmost slots, far from the map's origin. A map without any stays where it is.
+    void RevealStartingChain();
     // These two are in the window's space. The clearing is the part of the window that shows the map.
     Rect BoundsInWindow(SceneObject& widget) const;
     Rect Clearing() const;

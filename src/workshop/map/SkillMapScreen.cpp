@@ -64,6 +64,7 @@ void SkillMapScreen::SetMapAnchoredPosition(Vector2 offset)
 {
     WorkshopAreaTrans->SetAnchoredPosition({std::min(std::max(offset.x, RectLimit.lowestX), RectLimit.highestX),
                                             std::max(std::min(offset.y, RectLimit.highestY), RectLimit.lowestY)});
+    mapOffsetChosen = true;
     OnMapMoved();
 }
 

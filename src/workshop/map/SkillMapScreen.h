@@ -64,6 +64,8 @@ protected:
     Ref<SceneObject> CursorObj;
     float gamepadMoveSpeed = 300; // canvas units a second
     bool continueInSelecting = false;
+    // Whether anything has placed the map since the screen was made; until then it sits where the template put it.
+    bool mapOffsetChosen = false;
 
 private:
     void OnBeginDragMapDragLayer(Vector2 pointer) { startDragMapPos = pointer; }
