@@ -215,6 +215,30 @@ TEST_F(ActorViewTest, OrgansHangOneToAPartAndTurnWithTheWalkingPlayer)
     EXPECT_TRUE(view.Organs.OrganObjs.empty());
 }
 
+TEST_F(ActorViewTest, OrgansThatStayKeepTheLayerOfTheWayTheBodyFaces)
+{
+    constexpr int32_t Claw = 56;
+    // The shipped claw is drawn alike from every side.
+    CsvSkillNodeEffect& look = CsvManager::I().CsvSkillNodeEffectDic.Edit(Claw);
+    const CsvSkillNodeEffect shipped = look;
+    look.layer_back = look.layer_front + 3;
+
+    ActorObj& view = Show(*player);
+    const Ref<SkillNode> tentacle = NodeOfFamily(40);
+    view.Organs.OnAddOrganEffect(*player, {tentacle, NodeOfFamily(Claw)});
+    ASSERT_EQ(view.Organs.OrganObjs.size(), 2U);
+    const SpriteRenderer& claw = Require(view.Organs.OrganObjs[1]->Owner().GetInChildren<SpriteRenderer>());
+    EntityState& walk = Require(AnimationStatesManager::I().GetState(player->UID, AnimationStateName::Move));
+    walk.SetDirection(AnimationDirection::Front);
+    hub.NotifyPlayActorStateAni(player->UID, walk);
+    EXPECT_EQ(claw.sortingOrder, ActorObj::PlayerSortingOrder + look.layer_back);
+
+    view.Organs.OnRemoveOrganEffect(*player, {tentacle});
+    EXPECT_EQ(view.Organs.OrganObjs.size(), 1U);
+    EXPECT_EQ(claw.sortingOrder, ActorObj::PlayerSortingOrder + look.layer_back);
+    look = shipped;
+}
+
 TEST_F(ActorViewTest, EveryBuffsEffectComesAndGoesWithIt)
 {
     const ActorObj& view = BornEnemy();

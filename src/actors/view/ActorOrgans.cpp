@@ -87,7 +87,7 @@ void ActorOrgans::OnAddOrganEffect(Player& p, const Nodes& nodes)
         AddOrgan(*node);
     }
     RebuildBuffedOrgans(nodes);
-    FollowCurrentClip();
+    FollowCurrentClip(true);
 }
 
 void ActorOrgans::OnRemoveOrganEffect(Player& p, const Nodes& nodes)
@@ -110,7 +110,8 @@ void ActorOrgans::OnRemoveOrganEffect(Player& p, const Nodes& nodes)
             AddOrgan(*heir);
     }
     RebuildBuffedOrgans(nodes);
-    FollowCurrentClip();
+    // The organs that stay keep the layers of the way the body faces.
+    FollowCurrentClip(false);
 }
 
 // A buff node two steps below an effector changes that effector's look.
@@ -124,11 +125,12 @@ void ActorOrgans::RebuildBuffedOrgans(const Nodes& nodes)
     }
 }
 
-void ActorOrgans::FollowCurrentClip()
+void ActorOrgans::FollowCurrentClip(bool resetLayers)
 {
     for (const Ref<OrganObj>& organ : SnapshotOf(OrganObjs)) {
         organ->SyncAni({}, false);
-        organ->AdjustLayer({});
+        if (resetLayers)
+            organ->AdjustLayer({});
     }
 }
 

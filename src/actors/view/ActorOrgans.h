@@ -38,7 +38,8 @@ private:
     bool EndOrganOnPartOf(const SkillNode& node);
     void End(OrganObj& organ);
     void RebuildBuffedOrgans(const Nodes& nodes);
-    void FollowCurrentClip();
+    // With `resetLayers`, every organ is drawn as for a body seen from the front.
+    void FollowCurrentClip(bool resetLayers);
 
     ActorObj& m_view;
 };
