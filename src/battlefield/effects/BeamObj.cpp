@@ -88,6 +88,7 @@ void BeamObj::Init(BeamSkill& skill, Actor* sender, int32_t tid, SceneObject* st
     // Or it would show where its last use ended, until its first update.
     if (start && end)
         UpdateLine();
+    updated = false;
 }
 
 void BeamObj::OnRelease()
@@ -150,7 +151,7 @@ void BeamObj::OnUpdate(float deltaTime)
         return;
     if (!IsLinked())
         return RemoveBeam();
-    if (m_update_type == BeamUpdateType::Frame)
+    if (m_update_type == BeamUpdateType::Frame || !updated)
         UpdateLine();
 
     interval += deltaTime;
@@ -178,6 +179,7 @@ void BeamObj::UpdateLine()
     m_end_p = end - along * (TailLenth / 2);
     PlaceEnd(*HeadRender, start, along);
     PlaceEnd(*TailRender, end, along);
+    updated = true;
     if (m_csv->type == BeamType::Bezier)
         DrawBezierCurve();
     else

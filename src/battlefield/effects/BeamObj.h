@@ -63,8 +63,9 @@ private:
     float HeadLenth = 0;
     float TailLenth = 0;
     float m_duration = 0;
-    float count = 0;    // its age
-    float interval = 0; // since the last hit
+    float count = 0;      // its age
+    float interval = 0;   // since the last hit
+    bool updated = false; // drawn by an update: a beam that is drawn once keeps the shape of its first frame
 };
 
 // Beams by the name of their material.

@@ -191,6 +191,30 @@ TEST_F(Effects, ABeamHitsWhatIsUnderItUntilItsTimeIsUpOrItSnaps)
     EXPECT_EQ(Live<BeamObj>(), 0);
 }
 
+TEST_F(Effects, ABeamDrawnOnceKeepsTheShapeOfItsFirstFrame)
+{
+    const Actor& end = Target(4, 0);
+    const Ref<BeamSkill> skill = Make<BeamSkill>();
+    skill->BeamID = 61;
+    skill->Releaser = player;
+    skill->MaxLength = 10;
+    skill->duration = 10;
+    BeamObj* beam = nullptr;
+    hub.OnBeamObjEffect.Add(scene, [&](BeamObj& each) { beam = &each; });
+    hub.NotifyAddBeam(*skill, &ViewOf(*player), &ViewOf(end), BeamUpdateType::Never);
+    ASSERT_NE(beam, nullptr);
+    const Vector2 atStart = beam->m_end_p;
+
+    // The end moves before the first frame, and again after it.
+    ViewOf(end).SetPosition(Middle + Vector2{6, 0});
+    Play(0.1f);
+    const Vector2 drawn = beam->m_end_p;
+    EXPECT_NEAR(drawn.x - atStart.x, 2, 1e-4f);
+    ViewOf(end).SetPosition(Middle + Vector2{8, 0});
+    Play(0.1f);
+    EXPECT_EQ(beam->m_end_p, drawn);
+}
+
 TEST_F(Effects, EachSweepHitsItsShapeOnce)
 {
     Actor* ahead = &Target(3, 0);
