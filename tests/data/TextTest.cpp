@@ -115,6 +115,12 @@ TEST_F(Texts, ShowTermsInBoldAndExplainThem)
     Testing::ExpectedErrors unknown("in CsvTerm");
     EXPECT_EQ(TermExtract::ExtractTerm("<term=Лёд>x</term><term></term>"), "<term=Лёд>x</b><b></b>");
     EXPECT_EQ(unknown.Count(), 2);
+
+    // An empty tag does not swallow the tag after it.
+    TermExtract::TermSet found;
+    TermExtract::ExtractTerm("<term></term> <term>яд</term>", found);
+    EXPECT_THAT(found.Keys(), ElementsAre(1));
+    EXPECT_EQ(unknown.Count(), 3);
 }
 
 TEST_F(Texts, AreJoinedFromTheirLanguagesWithEnglishStandingIn)

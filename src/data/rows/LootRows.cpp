@@ -11,16 +11,20 @@ namespace Velmora {
 
 namespace {
 
+bool StartsCharacter(char byte)
+{
+    return (byte & 0xC0) != 0x80;
+}
+
 // The tags of a group such as (4|5). Any one character serves as a bracket, the full-width ones included.
 std::vector<int32_t> ParseOrGroup(std::string_view group)
 {
-    const auto startsCharacter = [](char byte) { return (byte & 0xC0) != 0x80; };
-    if (std::ranges::count_if(group, startsCharacter) < 2)
+    if (std::ranges::count_if(group, StartsCharacter) < 2)
         Fail("\"{}\" is neither a tag nor a group of tags in brackets", group);
     do
         group.remove_prefix(1);
-    while (!startsCharacter(group.front()));
-    while (!startsCharacter(group.back()))
+    while (!StartsCharacter(group.front()));
+    while (!StartsCharacter(group.back()))
         group.remove_suffix(1);
     group.remove_suffix(1);
     return CsvCells::ParseInts(group, '|');
@@ -78,7 +82,7 @@ PotionModifierInfo::PotionModifierInfo(int32_t m, int32_t v, std::string_view ts
             tags->push_back(*tag);
             continue;
         }
-        if (part.size() <= 1)
+        if (std::ranges::count_if(part, StartsCharacter) <= 1)
             Log::Info("error type at potion tag {}  {}", ts, part);
         OrTags->push_back(ParseOrGroup(part));
     }

@@ -37,13 +37,17 @@ std::vector<std::string> Pattern::Matches(std::string_view text) const
 
     std::vector<std::string> matches;
     PCRE2_SIZE start = 0;
-    uint32_t options = 0;
-    while (pcre2_match(code, BytesOf(text), text.size(), start, options, match.get(), nullptr) > 0) {
+    while (start <= text.size() && pcre2_match(code, BytesOf(text), text.size(), start, 0, match.get(), nullptr) > 0) {
         const PCRE2_SIZE* span = pcre2_get_ovector_pointer(match.get());
         matches.emplace_back(text.substr(span[0], span[1] - span[0]));
         start = span[1];
-        // An empty match must not be found again.
-        options = span[0] == span[1] ? PCRE2_NOTEMPTY_ATSTART : 0;
+        // After an empty match the search goes on one character further, and no match may begin where it was: a
+        // lazy term tag that is empty must not swallow the next tag.
+        if (span[0] == span[1]) {
+            do
+                ++start;
+            while (start < text.size() && (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80);
+        }
     }
     return matches;
 }
