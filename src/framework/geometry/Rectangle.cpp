@@ -6,7 +6,13 @@ Rectangle& Rectangle::Init(Vector2 c, float w, float h, Vector2 dirw, Vector2 di
 {
     RectangleBound bound;
     bound.Init(w, h, dirw.Normalized(), dirh.Normalized());
-    return Init(bound).SyncCenter(bound, c);
+    Init(bound);
+    // From the centre outwards, which may round differently from a bound's corner moved to the centre.
+    Center = c;
+    const Vector2 halfW = DirW * (w / 2);
+    const Vector2 halfH = DirH * (h / 2);
+    Vertexes = {c + halfW + halfH, c + halfW - halfH, c - halfW - halfH, c - halfW + halfH};
+    return *this;
 }
 
 Rectangle& Rectangle::Init(const RectangleBound& bound)
