@@ -184,18 +184,31 @@ TEST_F(CloudSaveTest, AFailedWriteLeavesBothCopies)
     EXPECT_EQ(Cloud().bytes, before);
 }
 
-TEST_F(CloudSaveTest, WithoutTheListingTheLoginFailsAndChangesNothing)
+TEST_F(CloudSaveTest, WithoutTheListingOrTheDownloadTheLoginFailsAndChangesNothing)
 {
     ASSERT_TRUE(Load());
     Save(1);
+    // The cloud's copy is the later one, so the login has to fetch it.
+    OverwriteCloud(Cloud().bytes, TimeSpan::FromHours(1));
     const Bytes before = ReadFile(Path());
-    for (const Fault& fault : {Fault::Fail(), Fault::Hang()}) {
-        Backend().SetFault(Call::ListSaves, fault);
+    const std::function<void(bool)> faults[] = {
+        [](bool on) { Backend().SetFault(Call::ListSaves, on ? Fault::Fail() : Fault()); },
+        [](bool on) { Backend().SetFault(Call::ListSaves, on ? Fault::Hang() : Fault()); },
+        [](bool on) { Backend().SetDownloadsFail(on); },
+    };
+    for (const auto& fault : faults) {
+        fault(true);
         EXPECT_FALSE(Load());
+        EXPECT_EQ(Progress(), 0) << "nothing is installed";
         Save(2);
         EXPECT_EQ(ReadFile(Path()), before);
         EXPECT_EQ(Cloud().bytes, before);
+        EXPECT_FALSE(FileExists(Path() + ".damaged1"));
+        fault(false);
     }
+    EXPECT_THAT(results, ElementsAre(true, false, false, false));
+    ASSERT_TRUE(Load());
+    EXPECT_EQ(Progress(), 1);
 }
 
 TEST_F(CloudSaveTest, ADamagedCopyIsKeptAndTheOtherIsUsed)

@@ -21,6 +21,7 @@
 #include "progress/PlayerManager.h"
 #include "progress/RandomManager.h"
 #include "progress/daily/DailyChallengeManager.h"
+#include "progress/publisher/PublisherCloudManager.h"
 #include "progress/publisher/PublisherLogInCheck.h"
 #include "progress/publisher/PublisherModleMgr.h"
 #include "progress/saves/GameData.h"
@@ -31,6 +32,7 @@
 #include "support/TempFolder.h"
 #include "ui/Widgets.h"
 
+#include <filesystem>
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
@@ -54,6 +56,10 @@ public:
     std::string Read(const std::string& path) { return fmt::to_string(fmt::join(Drive::TextsOf(Await(path)), "|")); }
     void Tap(const std::string& path) { m_finger.Tap(path); }
     void Quit() { m_game.Get().Quit(); }
+    void AwaitGone(const std::string& path)
+    {
+        Until([&] { return !Drive::FindNode(path); });
+    }
 
     void StartRun(Difficulty difficulty, bool endless = false, bool fun = false)
     {
@@ -283,11 +289,23 @@ TEST_F(RelaunchTest, WithoutTheNetworkThePlayerIsToldAndCanTryAgain)
 {
     Launch game(folder.Path());
     GameData::I().UnlockDailyChallenge();
+    const std::string bundle = PublisherCloudManager::path();
     game.LogOut();
-    SetFault(Call::ListSaves, Fault::Fail());
-    game.Tap("UILoginGame/LoginBtn");
-    EXPECT_EQ(game.Read("UIGeneralTip"), Localize("连接失败提示"));
-    SetFault(Call::ListSaves, {});
+    // Without this install's copy the login has to fetch the save.
+    std::filesystem::remove(bundle);
+    auto& platform = dynamic_cast<Online::LocalPlatform&>(PublisherModleMgr::Platform());
+    const std::function<void(bool)> faults[] = {
+        [](bool on) { SetFault(Call::ListSaves, on ? Fault::Fail() : Fault()); },
+        [&](bool on) { platform.SetDownloadsFail(on); },
+    };
+    for (const auto& fault : faults) {
+        fault(true);
+        game.Tap("UILoginGame/LoginBtn");
+        EXPECT_EQ(game.Read("UIGeneralTip"), Localize("连接失败提示"));
+        game.AwaitGone("UIGeneralTip");
+        EXPECT_FALSE(FileExists(bundle));
+        fault(false);
+    }
     game.Tap("UILoginGame/LoginBtn");
 
     Settings::I().timeServers.clear();

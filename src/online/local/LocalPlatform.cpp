@@ -158,7 +158,10 @@ void LocalPlatform::List(Reply<std::vector<CloudSaveEntry>> reply)
         for (LocalBackend::StoredSave& save : Backend().Saves(user.objectId)) {
             // A URL needs a file, so the bytes are laid out for collection.
             const std::string path = fmt::format("{}/Downloads/save-{}", m_options.dataFolder, save.id);
-            WriteFileAtomic(path, save.bytes);
+            if (m_downloadsFail)
+                std::filesystem::remove(path);
+            else
+                WriteFileAtomic(path, save.bytes);
             save.entry.fileUrl = FileUrl(path);
             entries.push_back(std::move(save.entry));
         }

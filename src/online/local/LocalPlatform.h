@@ -34,6 +34,8 @@ public:
 
     // For tests. A failed compliance check has the fault's code as its verdict.
     void SetFault(Call call, Fault fault) { m_calls.SetFault(call, std::move(fault)); }
+    // For tests. While set, the files of the listed saves are missing, so that downloading them fails.
+    void SetDownloadsFail(bool fail) { m_downloadsFail = fail; }
     void SetAccountName(std::string name) { m_options.accountName = std::move(name); }
     // Opens the file on first use, so that a broken one fails the login and not the start-up.
     LocalBackend& Backend();
@@ -72,6 +74,7 @@ private:
     int m_check = 0; // only the latest compliance check gives a verdict
     AchievementListener* m_achievementListener = nullptr;
     CallQueue m_calls;
+    bool m_downloadsFail = false;
 };
 
 } // namespace Online
