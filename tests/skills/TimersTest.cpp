@@ -67,18 +67,25 @@ TEST_F(Timers, ARecordThatIsReusedInMidFrameDoesNotInheritTheDueEnd)
     EXPECT_TRUE(thirdEnded);
 }
 
-TEST_F(Timers, AGrowingAuraStartsOverEvenAfterItHasFinishedGrowing)
+TEST_F(Timers, AChangingAuraStartsOverEvenAfterItHasFinishedChanging)
 {
-    const Ref<BuffEffectNode> node = Make<BuffEffectNode>();
-    node->ScaleType = EnumDynamicScaleType::ChangeBig;
-    const Ref<AreaSkillAura> aura = Make<AreaSkillAura>();
-    aura->Range = 10;
-    aura->InitWithNode(*node);
-    for (int round = 0; round < 2; ++round) {
-        EXPECT_FLOAT_EQ(aura->GetRange(), 4);
-        Pass(200, 1.0f / 60);
-        EXPECT_NEAR(aura->GetRange(), 10, 0.001);
-        aura->ResetRange();
+    const struct {
+        EnumDynamicScaleType type;
+        float from, to;
+    } cases[] = {{EnumDynamicScaleType::ChangeBig, 4, 10}, {EnumDynamicScaleType::ChangeSmall, 10, 4}};
+    for (const auto& [type, from, to] : cases) {
+        SCOPED_TRACE(static_cast<int>(type));
+        const Ref<BuffEffectNode> node = Make<BuffEffectNode>();
+        node->ScaleType = type;
+        const Ref<AreaSkillAura> aura = Make<AreaSkillAura>();
+        aura->Range = 10;
+        aura->InitWithNode(*node);
+        for (int round = 0; round < 2; ++round) {
+            EXPECT_FLOAT_EQ(aura->GetRange(), from);
+            Pass(200, 1.0f / 60);
+            EXPECT_NEAR(aura->GetRange(), to, 0.001);
+            aura->ResetRange();
+        }
     }
 }
 
