@@ -314,12 +314,15 @@ TEST_F(ActorViewTest, APickupFliesOnlyOnceStartedAndTouchesThePlayerBeforeItGoes
 
 TEST_F(ActorViewTest, ADamageNumberSaturatesAndReturnsWhenItsClipIsOver)
 {
-    ActorHpEffectData sums;
-    for (int hit = 0; hit < 30; ++hit)
-        sums.Add(100'000'000, false);
-    sums.Add(12, true);
-    EXPECT_EQ(sums.DelayNormalHpSum(), IntMax);
-    EXPECT_EQ(sums.DelayCirtHpSum(), 12);
+    // Thirty huge hits of one kind and a small one of the other: only the first sum stops at the largest int.
+    for (const bool crit : {false, true}) {
+        ActorHpEffectData sums;
+        for (int hit = 0; hit < 30; ++hit)
+            sums.Add(100'000'000, crit);
+        sums.Add(12, !crit);
+        EXPECT_EQ(crit ? sums.DelayCirtHpSum() : sums.DelayNormalHpSum(), IntMax) << crit;
+        EXPECT_EQ(crit ? sums.DelayNormalHpSum() : sums.DelayCirtHpSum(), 12) << crit;
+    }
 
     HpFlyEffect& number = *ObjectPool<HpFlyEffect>::I().Get();
     number.SetValue(12, true);
