@@ -4,6 +4,7 @@
 #include "data/CsvManager.h"
 #include "data/rows/MetaRows.h"
 #include "data/rows/NodeRows.h"
+#include "data/text/LocalizeRows.h"
 #include "progress/Player.h"
 #include "progress/achievements/Achievement.h"
 #include "progress/achievements/AchievementManager.h"
@@ -57,6 +58,33 @@ TEST_F(GalleryTest, MovesStopAtTheEdgesAndEachPageKeepsItsSelection)
     Press(HotkeyDefine::PageLeft);
     EXPECT_EQ(gallery.CurType(), UIGallery::ContentType::Organ);
     EXPECT_EQ(gallery.CurOrganIndex, 1);
+}
+
+TEST_F(GalleryTest, AnAchievementWithoutARecordShowsAsLocked)
+{
+    // A row whose class the game does not know, after a finished one: the statistics keep no record of it.
+    AchievementManager::I().GetAchievement(1)->Finish();
+    CsvManager& tables = CsvManager::I();
+    const int32_t id = 987654;
+    CsvAchievement& row =
+        tables.CsvAchievementDic.Set(id, std::make_shared<CsvAchievement>(tables.CsvAchievementDic.At(1)));
+    row.id = id;
+    row.script = "UnknownAchievement";
+    tables.CsvLocalizeAchievementDic.Set(id,
+                                         std::make_shared<CsvLocalizeContent>(tables.CsvLocalizeAchievementDic.At(1)));
+    ASSERT_EQ(AchievementManager::I().GetAchievement(id), nullptr);
+
+    UIGallery& gallery = OpenScreen<UIGallery>("UIGallery");
+    gallery.ShowUI();
+    Tap("UIGallery/AchievementPageBtn");
+    EXPECT_TRUE(Shown("AchievementInfoUnit/IconImg"));
+    const int32_t last = static_cast<int32_t>(tables.GetCsvAchievements().Size()) - 1;
+    gallery.MoveCurAchievementSel(last);
+    ASSERT_EQ(gallery.CurAchievementIndex, last);
+    EXPECT_FALSE(Shown("AchievementInfoUnit/IconImg"));
+    EXPECT_TRUE(Shown("AchievementInfoUnit/LockedObj"));
+    EXPECT_TRUE(Shown(fmt::format("AchievementScrollRect/Content/[{}]/LockedObj", last)));
+    EXPECT_FALSE(Shown(fmt::format("AchievementScrollRect/Content/[{}]/IconImg", last)));
 }
 
 TEST_F(GalleryTest, RevealsEachKindOfRewardAndReturnsToTheTitleOnEveryVisit)

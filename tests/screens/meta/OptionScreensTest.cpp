@@ -1,7 +1,10 @@
 #include "screens/ScreenTest.h"
 
 #include "app/Settings.h"
+#include "data/CsvManager.h"
+#include "data/rows/WeightRows.h"
 #include "engine/app/Application.h"
+#include "nodegraph/SkillBigNodeType.h"
 #include "progress/saves/GameDataManager.h"
 #include "screens/funmode/FunModeOrganPool.h"
 #include "screens/funmode/UIFunMode.h"
@@ -37,6 +40,22 @@ TEST_F(OptionScreensTest, FunModeStoresBansButKeepsOneOrganOfEachKind)
     Tap("UIFunMode/MobileResetReserve");
     Tap("UIFunMode/MobileReturn");
     EXPECT_TRUE(GameData::I().FunModeAllBannedOrgans.empty());
+}
+
+TEST_F(OptionScreensTest, FunModeClosesWhenAKindListsNoOrgan)
+{
+    // Every effector still locked: none is listed, so none being banned does not count as all of them.
+    for (const auto& [id, row] : CsvManager::I().GetCsvWeightSkillOrganDics())
+        if (row->big_node_type == SkillBigNodeType::Effector)
+            CsvManager::I().CsvWeightSkillOrganDic.Edit(id).need_unlock = true;
+    OpenScreen<UIFunMode>("UIFunMode").ShowUI();
+    EXPECT_FALSE(Shown("EffectorPool/ContentTrans/[0]"));
+    Tap("TriggerPool/ContentTrans/[0]");
+    Tap("UIFunMode/MobileReturn");
+    EXPECT_FALSE(Shown("UIFunMode"));
+    EXPECT_FALSE(Shown("UIGeneralTip"));
+    EXPECT_EQ(GameData::I().FunModeBannedTriggers.size(), 1u);
+    EXPECT_EQ(GameData::I().FunModeAllBannedOrgans, GameData::I().FunModeBannedTriggers);
 }
 
 TEST_F(OptionScreensTest, FunModeKeysCrossBetweenTheGrids)
