@@ -101,8 +101,15 @@ TEST_F(RunScreens, OwedChoicesComeOneAfterAnotherAndEndInTheLobby)
 
 TEST_F(RunScreens, AnEmptyOfferIsUsedUp)
 {
-    StartBetweenLevels().LevelUpSkillNodeSelectChance = 1;
+    Player& player = StartBetweenLevels();
+    player.LevelUpSkillNodeSelectChance = player.PassLevelSkillNodeSelectChance = 1;
     const Testing::ExpectedErrors expected("no organ to offer");
+    // A bought offer owes no choice, so none is used up.
+    OpenScreen<UISelectSkillNodeReward>("UISelectSkillNodeReward").ShowUI({}, UISelectSkillNodeReward::Mode::Purchase);
+    EXPECT_FALSE(Shown("UISelectSkillNodeReward"));
+    EXPECT_EQ(player.LevelUpSkillNodeSelectChance + player.PassLevelSkillNodeSelectChance, 2);
+
+    player.PassLevelSkillNodeSelectChance = 0;
     EventHub::I().NotifyReceiveLevelUpReward({});
     EXPECT_EQ(Player::I().LevelUpSkillNodeSelectChance, 0);
     EXPECT_TRUE(UIManager::I().TopUI()->Is<UILobby>());
@@ -311,6 +318,18 @@ TEST_F(RunScreens, LeavingABattleForTheTitleKeepsTheRun)
     EXPECT_EQ(Player::GetPlayer(), nullptr);
     Play("tap StartOrContinueBtn\n wait UICombatStage\n run 1");
     EXPECT_EQ(Player::I().CurLevelCount, 1);
+}
+
+TEST_F(RunScreens, SettingsTakeStoredValuesOutsideTheirChoicesForTheDefaults)
+{
+    // As from a damaged save.
+    GameData::I().Resolution = static_cast<GameResolution>(77);
+    GameData::I().GameFps = static_cast<GameFps>(-3);
+    OpenScreen<UISetting>("UISetting").ShowUI();
+    EXPECT_EQ(Read("Resolution/Value"), Localize("全屏提示"));
+    EXPECT_EQ(Read("Fps/Value"), Localize("垂直同步提示"));
+    Play("tap Resolution/RightArrow\n expect Resolution/Value 960*540");
+    Play("tap Fps/RightArrow\n expect Fps/Value 30");
 }
 
 TEST_F(RunScreens, SettingsPageFromTheStoredValuesAndSkipTheDesktopRows)
