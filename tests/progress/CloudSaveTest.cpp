@@ -1,5 +1,6 @@
 #include "ProgressTest.h"
 #include "base/Files.h"
+#include "data/rows/NodeRows.h"
 #include "engine/app/Application.h"
 #include "progress/achievements/AchievementManager.h"
 #include "progress/publisher/PublisherCloudData.h"
@@ -237,6 +238,7 @@ TEST_F(CloudSaveTest, ADamagedCopyIsKeptAndTheOtherIsUsed)
 
 TEST_F(CloudSaveTest, ARunThatDoesNotFitTheTablesIsDroppedAlone)
 {
+    AddRow(tables.CsvSkillNodesDic, 2).node_big_type = SkillBigNodeType::Effector;
     const std::function<void(GameSaveData&)> defects[] = {
         [](GameSaveData& run) { run.CharacterID = 99; },
         [](GameSaveData& run) { run.PlayerGameData->Difficulty = Difficulty{99}; },
@@ -245,6 +247,7 @@ TEST_F(CloudSaveTest, ARunThatDoesNotFitTheTablesIsDroppedAlone)
         [](GameSaveData& run) { run.PurchasedData.Set(7, 100'001); },
         [](GameSaveData& run) { run.Drand.reset(); },
         [](GameSaveData& run) { run.BrainDatas[0]->ID = 99; },
+        [](GameSaveData& run) { run.BrainDatas[0]->ID = 2; }, // an organ where the brain was
         [](GameSaveData& run) { run.NodeInventoryDatas = {nullptr}; },
         [](GameSaveData& run) {
             run.DailyChanllenge = true;
