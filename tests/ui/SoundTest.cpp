@@ -98,6 +98,20 @@ TEST_F(SoundTest, OneBattleTrackRepeatsAndWithoutOneNothingPlays)
     EXPECT_FALSE(music.CurBgm || source.clip);
 }
 
+TEST_F(SoundTest, WithoutATitleTrackNothingPlays)
+{
+    CsvManager& tables = CsvManager::I();
+    const CsvDic<int32_t, CsvAudio> rows = tables.CsvAudioDic;
+    for (const auto& [id, row] : rows)
+        if (row->type == AudioType::StartBgm)
+            tables.CsvAudioDic.Remove(id);
+    const BGMPlayer& music = *sound.BGMPlayer;
+    sound.StopBgm();
+    sound.PlayStartBgm();
+    tables.CsvAudioDic = rows;
+    EXPECT_FALSE(music.CurBgm || Require(music.Owner().Get<AudioSource>()).clip);
+}
+
 TEST_F(SoundTest, LosingFocusMutes)
 {
     EventHub::I().NotifyApplicationFocus(false);
