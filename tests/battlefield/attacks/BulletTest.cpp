@@ -58,6 +58,21 @@ TEST_F(Bullets, OnePiercesThenChainsThenEnds)
         Live<BulletObj>() + Live<BulletAniEffectControl>() + Live<ProjectileNodeObj>() + Live<ProjectileDataWrap>(), 0);
 }
 
+TEST_F(Bullets, AChainJumpsFromWhereTheHitWasThoughTheViewIsGoneByThen)
+{
+    Actor& first = Target(3, 0);
+    Actor& second = Target(6, 0);
+    // The hit kills, and the pool hands the freed view at once to an actor far away.
+    hub.OnBulletHitActor.Add(scene, [&](ProjectileHitActorDataWrap& hit) {
+        if (hit.target == &first)
+            ViewOf(first).SetPosition(Middle + Vector2{-60, 0});
+    });
+    Gun("spitter").ChainCount = 1;
+    Fire();
+    Play(2);
+    EXPECT_THAT(hits, ElementsAre(&first, &second));
+}
+
 TEST_F(Bullets, AVolleyHitsAnActorOnceAndKeepsToItsNodesCap)
 {
     Actor& target = Target(1.5f, 0);
@@ -182,6 +197,24 @@ TEST_F(Bullets, ARandomGuideFindsAnEnemyAndALeechEndsAtThePlayer)
     EXPECT_EQ(Live<BulletObj>(), 1);
     Play(2.4f);
     EXPECT_EQ(Live<BulletObj>(), 0);
+}
+
+TEST_F(Bullets, FragmentsTakeTheSizeOfTheirOwnRow)
+{
+    // A pod is 30 percent larger, its fragments 35 percent smaller. One fragment of the second pod is the pooled
+    // bullet that was the first pod.
+    std::vector<std::pair<int32_t, float>> sizes;
+    hub.OnBulletAdd.Add(
+        scene, [&](BulletObj& bullet) { sizes.emplace_back(bullet.m_csv->tid, bullet.Owner().LocalScale().x); });
+    Target(3, 0);
+    Gun("pod_tentacle");
+    for (int shot = 0; shot < 2; ++shot) {
+        Fire();
+        Play(1);
+    }
+    ASSERT_EQ(std::ranges::count(sizes, 150, &std::pair<int32_t, float>::first), 8);
+    for (const auto& [row, size] : sizes)
+        EXPECT_FLOAT_EQ(size, row == 150 ? 0.65f : 1.3f) << row;
 }
 
 TEST_F(Bullets, FragmentsFlyOnAndCannotMultiplyBeyondTheCap)
