@@ -94,6 +94,18 @@ TEST_F(Effects, AreasWithoutADurationOrASkillOrALookOfTheirOwnEndToo)
     EXPECT_EQ(Live<AreaEffect>() + Live<AreaUnitEffect>(), 0);
 }
 
+TEST_F(Effects, AnAreaToldToStopAgainWhileItFadesStillLeaves)
+{
+    // Its lifetime is over, the ground has died, and while the units fade its skill is removed as well.
+    AreaEffect& area = Area("area_poison", 1, 4);
+    Play(1.45f);
+    ASSERT_TRUE(area.active);
+    ASSERT_GT(Live<AreaUnitEffect>(), 0);
+    area.StopEffect();
+    Play(2);
+    EXPECT_EQ(Live<AreaEffect>() + Live<AreaUnitEffect>(), 0);
+}
+
 TEST_F(Effects, OverlappingAreasStackInTheOrderTheyCameAndCloseUpTheGaps)
 {
     const Ref<BuffEffectNode> ember = Organ<BuffEffectNode>("ember_sac");
