@@ -16,6 +16,8 @@
 #include "data/rows/LevelRows.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light2D.h"
+#include "engine/render/SortingLayers.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scene.h"
 #include "progress/Player.h"
 #include "progress/saves/GameData.h"
@@ -253,15 +255,26 @@ TEST_F(BattleFlow, DeathDarkensTheRoomAndClosesItWithoutTheLift)
     std::optional<bool> result;
     EventHub::I().OnSceneClearEnd.Add([&](bool win) { result = win; });
     const Light2D& light = *Scene::I().Find("GlobalLight")->Get<Light2D>();
+    const Ref<ActorObj> view = Room().PlayerObj;
+    const int spotlight = SortingLayers::I().IndexOf("actor_single");
+    const auto lit = [&] {
+        return std::ranges::count(view->SRs, spotlight,
+                                  [](const Ref<SpriteRenderer>& sprite) { return sprite->SortingLayer(); });
+    };
+    ASSERT_EQ(lit(), 0);
     ActorManager::I().ForceDie(Player::I());
+    EXPECT_GT(lit(), 0);
     ASSERT_TRUE(RunUntil([&] { return result.has_value(); }));
     EXPECT_EQ(result, false);
     EXPECT_EQ(light.intensity, 0);
 
+    // The next run's player is drawn among the others again, on the very view of the last one.
     UIManager::I().HideAllUIContent();
     Player::SetPlayer(nullptr);
     StartUnhurt();
     EXPECT_GT(light.intensity, 0.5f);
+    ASSERT_EQ(Room().PlayerObj, view);
+    EXPECT_EQ(lit(), 0);
 }
 
 TEST_F(BattleFlow, AViewThatNeverReturnsIsTakenBack)
