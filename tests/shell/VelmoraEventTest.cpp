@@ -19,13 +19,17 @@ TEST(VelmoraEvent, RemovesExactlyOneCopyOfTheGivenCallback)
     VelmoraEvent event;
     Counter kept;
     Counter absent;
+    Counter other;
     for (int copy = 0; copy < 3; ++copy)
         event.Add({&kept, &Counter::Count});
     event.Add({});
+    // Last in, so that a removal which ignores its argument and takes the newest would take it.
+    event.Add({&other, &Counter::Count});
     event.Remove({&absent, &Counter::Count});
     event.Remove({&kept, &Counter::Count});
     event.Invoke();
     EXPECT_EQ(kept.calls, 2);
+    EXPECT_EQ(other.calls, 1);
 }
 
 TEST(VelmoraEvent, SkipsWhatWasRemovedOrAddedInMidInvocation)
