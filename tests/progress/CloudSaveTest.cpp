@@ -7,6 +7,7 @@
 #include "progress/publisher/PublisherCloudManager.h"
 #include "progress/publisher/PublisherLogInCheck.h"
 #include "progress/saves/SaveFiles.h"
+#include "shell/startup/GameEntry.h"
 #include "support/ExpectedErrors.h"
 
 #include <filesystem>
@@ -132,6 +133,19 @@ TEST_F(CloudSaveTest, AFailedOrHungUploadLosesNothing)
         EXPECT_EQ(Progress(), progress);
     }
     EXPECT_THAT(results, ElementsAre(false, true, false, false));
+}
+
+TEST_F(CloudSaveTest, QuittingSavesAndWaitsForTheUploadToBeReported)
+{
+    ASSERT_TRUE(Load());
+    GameData::I().UnlockOrgan(7);
+    std::string log;
+    const int listener = Log::AddListener([&](const LogEntry& entry) { log += entry.message + "\n"; });
+    Make<GameEntry>()->OnQuit();
+    Log::RemoveListener(listener);
+    EXPECT_THAT(log, testing::HasSubstr("All data saved"));
+    ASSERT_EQ(Backend().Backend().Saves(PublisherLogInCheck::CurPublisherID).size(), 1U);
+    EXPECT_EQ(Cloud().bytes, ReadFile(Path()));
 }
 
 TEST_F(CloudSaveTest, ALaterCloudCopyWinsAndASlowClockCannotFallBehindIt)
