@@ -16,11 +16,11 @@ using namespace std::chrono_literals;
 using Testing::LoopbackServer;
 using Testing::TimeServerReply;
 
-DateTime AskServerThatSays(const Bytes& reply)
+DateTime AskServerThatSays(const Bytes& reply, bool fromAnotherPort = false)
 {
     LoopbackServer server(SOCK_DGRAM);
-    server.ServeDatagram(reply);
-    const DateTime time = QueryNetworkTime({"127.0.0.1", server.Port()});
+    server.ServeDatagram(reply, fromAnotherPort);
+    const DateTime time = QueryNetworkTime({"127.0.0.1", server.Port()}, 1s);
     Bytes request(48);
     request[0] = 0x1B;
     EXPECT_EQ(server.Received(), request);
@@ -64,6 +64,7 @@ TEST(NetworkTime, RefusesWhatIsNoAnswer)
     EXPECT_ANY_THROW(AskServerThatSays(changed(0, 0x1B))) << "client mode";
     EXPECT_ANY_THROW(AskServerThatSays(changed(1, 0))) << "stratum 0";
     EXPECT_ANY_THROW(AskServerThatSays(TimeServerReply(DateTime::FromDate(1900, 1, 1))));
+    EXPECT_ANY_THROW(AskServerThatSays(good, true)) << "another sender";
 
     const LoopbackServer silent(SOCK_DGRAM);
     EXPECT_ANY_THROW(QueryNetworkTime({"127.0.0.1", silent.Port()}, 30ms));

@@ -44,15 +44,19 @@ public:
     // Waits until the client has been served.
     Base::Bytes Received() { return m_received.get(); }
 
-    void ServeDatagram(Base::Bytes reply)
+    // With fromAnotherPort the reply comes from a socket of its own, as a stranger's datagram would.
+    void ServeDatagram(Base::Bytes reply, bool fromAnotherPort = false)
     {
-        m_received = std::async(std::launch::async, [this, reply] {
+        m_received = std::async(std::launch::async, [this, reply, fromAnotherPort] {
             Base::Bytes request(512);
             sockaddr_in peer{};
             socklen_t size = sizeof peer;
             auto* generic = reinterpret_cast<sockaddr*>(&peer);
             request.resize(std::max<ssize_t>(recvfrom(m_socket, request.data(), request.size(), 0, generic, &size), 0));
-            sendto(m_socket, reply.data(), reply.size(), MSG_NOSIGNAL, generic, size);
+            const int sender = fromAnotherPort ? socket(AF_INET, SOCK_DGRAM, 0) : m_socket;
+            sendto(sender, reply.data(), reply.size(), MSG_NOSIGNAL, generic, size);
+            if (fromAnotherPort)
+                close(sender);
             return request;
         });
     }
