@@ -6,6 +6,7 @@
 #include "progress/publisher/PublisherCloudData.h"
 #include "progress/publisher/PublisherCloudManager.h"
 #include "progress/publisher/PublisherLogInCheck.h"
+#include "progress/saves/GameSaveManager.h"
 #include "progress/saves/SaveFiles.h"
 #include "shell/startup/GameEntry.h"
 #include "support/ExpectedErrors.h"
@@ -278,6 +279,26 @@ TEST_F(CloudSaveTest, ARunThatDoesNotFitTheTablesIsDroppedAlone)
         EXPECT_FALSE(GameSaveData::GetData()) << progress;
         EXPECT_EQ(Progress(), progress);
     }
+}
+
+TEST_F(CloudSaveTest, WithoutABundleTheLocalFilesAreFittedToo)
+{
+    ASSERT_TRUE(Load());
+    StartRun().CharacterID = 99;
+    GameSaveManager::I().SaveData();
+    AchievementManager& achievements = AchievementManager::I();
+    achievements.AddDataStatValue(DataStatType::MonsterKilled, 7);
+    achievements.Data()->Stats.Add(DataStatType{42}, Make<DataStat>());
+    achievements.SaveData(achievements.Data());
+    const Bytes run = ReadFile(GameSaveManager::SavePath());
+    const Bytes stats = ReadFile(AchievementManager::SavePath());
+
+    const ExpectedErrors expected("damaged save");
+    ASSERT_TRUE(Load());
+    EXPECT_FALSE(GameSaveData::GetData());
+    EXPECT_THAT(achievements.Data()->Stats.Keys(), ElementsAre(DataStatType::MonsterKilled));
+    EXPECT_EQ(ReadFile(GameSaveManager::SavePath() + ".damaged1"), run);
+    EXPECT_EQ(ReadFile(AchievementManager::SavePath() + ".damaged1"), stats);
 }
 
 TEST_F(CloudSaveTest, AchievementsAreFittedToTheTable)
