@@ -263,6 +263,40 @@ TEST_F(RelaunchTest, AWinLeftOnItsSummaryStillClearsAndUnlocks)
     EXPECT_FALSE(GameSaveData::GetData());
 }
 
+// Given up in the lobby, an endless run ends on a finished level and names no regular level: only its level count
+// may make it a win.
+TEST_F(RelaunchTest, AnEndlessRunGivenUpInTheLobbyIsResumedAtItsSummaryUncleared)
+{
+    InEarlierLaunch(folder.Path(), [](Launch& game) {
+        GameData::I().UnlockEndlessDifficulty(1);
+        game.StartRun(Difficulty::One, true);
+        game.WinLevel();
+        while (RewardFlow::IsChoiceOwed())
+            PlayerManager::I().SelectPassLevelReward(*RandomManager::I().GetRandomSkillNode(Player::I(), 1, 0).at(0));
+        UIManager::I().HideAllUIContent();
+        RewardFlow::GoOn();
+        game.Tap("UILobby/MobilePause");
+        game.Tap("GiveUpBtn");
+        game.Tap("UIGeneralConfirmWindow/MobileConfirm");
+        game.GoOnToSummary();
+        game.Quit();
+        return "";
+    });
+
+    Launch game(folder.Path());
+    game.Await("UIStartGame/ContinueObj");
+    game.Tap("StartOrContinueBtn");
+    game.Await("UISummary");
+    const Player& p = Player::I();
+    EXPECT_EQ(std::tuple(p.EndlessMode, p.CurLevelFinished, p.Cleared, p.CountsAsCleared()),
+              std::tuple(true, true, false, false));
+    game.Tap("UISummary/MobileReturnToMainMenu");
+    game.AwaitGone("UISummary");
+    EXPECT_FALSE(CharacterData::GetData(1)->Cleared);
+    EXPECT_FALSE(GameData::I().IsDifficultyUnlocked(2));
+    EXPECT_FALSE(GameSaveData::GetData());
+}
+
 TEST_F(RelaunchTest, ALogOutInTheFirstBattleOfAnyModeKeepsTheRun)
 {
     Launch game(folder.Path());
