@@ -35,6 +35,8 @@ void ScreenEdgeTips::End()
 {
     Owner().SetActive(false);
     Hide = true;
+    if (UIDropItemIndicate* board = m_board.Get())
+        board->Freed(*this);
 }
 
 void ScreenEdgeTips::CalSceenSize()
@@ -106,11 +108,24 @@ void UIDropItemIndicate::OnShowActorSceenEdge(ActorObj& view)
     if (!hero)
         return Log::Info("null playerobj when OnShowActorSceenEdge {0}", view.Actor->TID);
 
-    auto tip = std::ranges::find_if(Tips, [](const Ref<ScreenEdgeTips>& each) { return each->Hide; });
-    if (tip == Tips.end())
-        tip = Tips.emplace(tip,
-                           &Require(Require(AssetManager::GetScreenTipsPrefabs(true, &Owner())).Get<ScreenEdgeTips>()));
-    (*tip)->Init(*hero, view, RectTransform::Of(Owner()));
+    size_t slot = Tips.size();
+    if (!m_free.empty()) {
+        slot = *m_free.begin();
+        m_free.erase(m_free.begin());
+    } else {
+        ScreenEdgeTips& tip =
+            Require(Require(AssetManager::GetScreenTipsPrefabs(true, &Owner())).Get<ScreenEdgeTips>());
+        tip.m_board = this;
+        tip.m_slot = slot;
+        Tips.emplace_back(&tip);
+    }
+    Tips[slot]->Init(*hero, view, RectTransform::Of(Owner()));
+}
+
+void UIDropItemIndicate::Freed(const ScreenEdgeTips& tip)
+{
+    if (tip.m_slot < Tips.size() && Tips[tip.m_slot].Get() == &tip)
+        m_free.insert(tip.m_slot);
 }
 
 void UIDropItemIndicate::OnBattleEndLogic()

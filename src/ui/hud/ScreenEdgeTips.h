@@ -3,7 +3,11 @@
 #include "ui/UIContent.h"
 #include "ui/hud/Line2D.h"
 
+#include <set>
+
 namespace Velmora {
+
+class UIDropItemIndicate;
 
 // An arrow on the inner edge of the screen that points from the hero to an item, while the item is out of view.
 class ScreenEdgeTips final : public UIContent {
@@ -23,6 +27,9 @@ public:
     void Bind(Fields& fields) override;
     void OnAfterFrame() override;
 
+    Weak<UIDropItemIndicate> m_board; // told when the arrow is free again
+    size_t m_slot = 0;                // in the board's list
+
 private:
     Weak<RectTransform> directContainer;
     Ref<Image> prefabImg;
@@ -38,6 +45,7 @@ private:
 class UIDropItemIndicate final : public Behaviour {
 public:
     void OnCreate() override;
+    void Freed(const ScreenEdgeTips& tip);
 
 private:
     void OnShowActorSceenEdge(ActorObj& view);
@@ -45,6 +53,8 @@ private:
     void OnAfterAtorDestory(ActorObj& view);
 
     std::vector<Ref<ScreenEdgeTips>> Tips;
+    // The hidden arrows by their place in Tips, so that a drop reuses the first without a walk over thousands.
+    std::set<size_t> m_free;
 };
 
 } // namespace Velmora
