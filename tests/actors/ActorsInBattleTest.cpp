@@ -21,6 +21,7 @@
 #include "skills/buffs/ActorBuff.h"
 #include "skills/damage/DamageCalc.h"
 #include "skills/damage/DamageCalcResult.h"
+#include "support/game/DamageResults.h"
 #include "support/game/GameTest.h"
 
 #include <gmock/gmock.h>
@@ -49,18 +50,6 @@ protected:
         Actor& actor = Spawn(id, offset, 1'000'000);
         EXPECT_TRUE(RunUntil([&] { return actor.Map() != nullptr; }, 3));
         return actor;
-    }
-
-    static void Hit(Actor& target, int32_t damage, bool crit)
-    {
-        DamageCalcInputDataWrap input;
-        input.target = target;
-        DamageCalcResult result;
-        result.Wrap = &input;
-        result.Damaged = target;
-        result.Damage = damage;
-        result.crit = crit;
-        EventHub::I().NotifyExcuteDamageResult(result);
     }
 
     static std::vector<std::string> Numbers()
@@ -103,11 +92,11 @@ TEST_F(ActorsInBattle, ACowardFleesAndAPushBackMovesAnEnemyWhichThenWalksOn)
 TEST_F(ActorsInBattle, HitsFlashAnEnemyAndMergeIntoTwoNumbers)
 {
     Actor& enemy = SpawnTarget({5, 0});
-    Hit(enemy, 10, false);
-    Hit(enemy, 12, true);
+    AnnounceDamage(enemy, 10, false);
+    AnnounceDamage(enemy, 12, true);
     Run(0.05f);
     EXPECT_GT(ViewOf(enemy).ActorRender()->flash, 0.5f);
-    Hit(enemy, 7, false);
+    AnnounceDamage(enemy, 7, false);
     Run(0.15f);
     EXPECT_THAT(Numbers(), UnorderedElementsAre("17", "12"));
     Run(1.5f);

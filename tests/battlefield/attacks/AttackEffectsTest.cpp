@@ -18,6 +18,7 @@
 #include "skills/buffs/ActorBuff.h"
 #include "skills/damage/DamageCalcInputDataWrap.h"
 #include "skills/damage/DamageCalcResult.h"
+#include "support/game/DamageResults.h"
 
 namespace Velmora {
 namespace {
@@ -138,16 +139,6 @@ TEST_F(Effects, OverlappingAreasStackInTheOrderTheyCameAndCloseUpTheGaps)
 
 TEST_F(Effects, HitsOnOneActorWithinATenthOfASecondShowAsOneOrdinaryAndOneCriticalNumber)
 {
-    const auto hurt = [](Actor& target, int32_t damage, bool crit) {
-        DamageCalcInputDataWrap wrap;
-        wrap.target = target;
-        DamageCalcResult result;
-        result.Wrap = &wrap;
-        result.Damaged = target;
-        result.Damage = damage;
-        result.crit = crit;
-        EventHub::I().NotifyExcuteDamageResult(result);
-    };
     const auto shown = [] {
         std::vector<std::pair<std::string, float>> numbers; // text, height above the actor's centre
         for (const Ref<HpFlyEffect>& number : MapScene::NotDestoryTran()->GetAllInChildren<HpFlyEffect>(true))
@@ -159,10 +150,10 @@ TEST_F(Effects, HitsOnOneActorWithinATenthOfASecondShowAsOneOrdinaryAndOneCritic
     };
     Actor& target = Target(3, 0);
     const float centre = Utils::ToV2(target.CenterPoint).y;
-    hurt(target, 10, false);
-    hurt(target, 15, true);
-    hurt(target, 7, false);
-    hurt(*player, 40, false);
+    AnnounceDamage(target, 10, false);
+    AnnounceDamage(target, 15, true);
+    AnnounceDamage(target, 7, false);
+    AnnounceDamage(*player, 40, false);
     Play(0.05f);
     EXPECT_TRUE(shown().empty());
     Play(0.1f);
