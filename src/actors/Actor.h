@@ -49,6 +49,11 @@ public:
     std::string SummonDurationTaskID;                    // the timer that ends this summon; empty when none runs
     int32_t SummerCount = 0;                             // live minions of this actor
 
+    // The hub's OnActorColliderEnter and OnActorColliderExit for this actor alone, raised in turn with them; an
+    // actor's own skills listen here, so that a touch is not told to every skill of every actor.
+    Event<Actor&, Actor*> OwnColliderEnter;
+    Event<Actor&, Actor*> OwnColliderExit;
+
     bool IsTrap = false;
     bool IsGhost = false;          // on the ghost layer: being born or phasing, and so untouchable
     bool IsChillState = false;     // frozen: neither moves nor animates

@@ -8,8 +8,9 @@
 //
 // Handlers run in the order in which they were added. Duplicates are allowed, and -= drops the last equal one. A raise
 // walks the list as it was when the raise began, so it still calls a handler that was removed meanwhile; it allocates
-// nothing. A listener that is an Object is held weakly and skipped once it is gone. Any other listener must live as
-// long as the event, or unsubscribe outside a raise. Main thread only.
+// nothing. Removing by token takes logarithmic time, so that an event may have tens of thousands of listeners. A
+// listener that is an Object is held weakly and skipped once it is gone. Any other listener must live as long as the
+// event, or unsubscribe outside a raise. Main thread only.
 
 #include "base/Object.h"
 
@@ -51,11 +52,14 @@ BoundMethod<Class, Signature Class::*> Handler(const Ref<T>& target, Signature C
 namespace Detail {
 
 struct Listener {
-    void (*thunk)() = nullptr; // the event's own Thunk type
+    void (*thunk)() = nullptr; // the event's own Thunk type; none once removed
+    uint64_t order = 0;        // rises with every listener added to any event; the token of a lambda
     void* target = nullptr;
     std::array<std::byte, 2 * sizeof(void*)> callee{}; // the bytes of a function or member-function pointer
     Lifeline life;
-    Ref<Object> closure; // keeps a lambda; its serial number is the token
+    Ref<Object> closure; // keeps a lambda
+
+    bool IsLive() const { return thunk && !life.IsCut(); }
 
     template <class Callee>
     void Store(Callee value)
@@ -110,7 +114,8 @@ protected:
         Storage* m_storage;
     };
 
-    void Append(Listener listener);
+    // Answers the listener's token.
+    EventToken Append(Listener listener);
     void RemoveLastEqual(const Listener& listener);
     bool HasEqual(const Listener& listener) const;
     bool WasEverUsed() const { return m_storage != nullptr; }
@@ -160,8 +165,7 @@ public:
         const Thunk thunk = [](const Listener& self, Args... args) -> Result {
             return static_cast<Result>(static_cast<Closure<Function>*>(self.target)->function(args...));
         };
-        Append({reinterpret_cast<void (*)()>(thunk), closure.Get(), {}, Lifeline(owner), closure});
-        return {closure->Serial()};
+        return Append({reinterpret_cast<void (*)()>(thunk), 0, closure.Get(), {}, Lifeline(owner), closure});
     }
 
     // Adds a lambda that stays until its token removes it.
@@ -186,7 +190,7 @@ private:
         const Thunk thunk = [](const Listener& self, Args... args) -> Result {
             return static_cast<Result>((static_cast<Class*>(self.target)->*self.Stored<Method>())(args...));
         };
-        Listener listener{reinterpret_cast<void (*)()>(thunk), handler.target, {}, Lifeline(handler.object), {}};
+        Listener listener{reinterpret_cast<void (*)()>(thunk), 0, handler.target, {}, Lifeline(handler.object), {}};
         listener.Store(handler.method);
         return listener;
     }
@@ -197,7 +201,7 @@ private:
         const Thunk thunk = [](const Listener& self, Args... args) -> Result {
             return static_cast<Result>(self.Stored<R (*)(Params...)>()(args...));
         };
-        Listener listener{reinterpret_cast<void (*)()>(thunk), nullptr, {}, {}, {}};
+        Listener listener{reinterpret_cast<void (*)()>(thunk), 0, nullptr, {}, {}, {}};
         listener.Store(function);
         return listener;
     }
@@ -215,8 +219,27 @@ public:
             return;
         const typename Event::Snapshot snapshot(*this);
         for (const Detail::Listener& listener : snapshot.listeners)
-            if (!listener.life.IsCut())
+            if (listener.IsLive())
                 this->Call(listener, args...);
+    }
+
+    // Raises this event and `other` as one: their handlers run in the order in which they were added to either. An
+    // event kept by each of many senders, raised together with a shared one, spares the shared one's listeners from
+    // hearing of every sender.
+    void RaiseWith(const Event& other, Args... args) const
+    {
+        if (!other.WasEverUsed())
+            return (*this)(args...);
+        const typename Event::Snapshot mine(*this);
+        const typename Event::Snapshot theirs(other);
+        auto a = mine.listeners.begin();
+        auto b = theirs.listeners.begin();
+        while (a != mine.listeners.end() || b != theirs.listeners.end()) {
+            const bool takeMine = b == theirs.listeners.end() || (a != mine.listeners.end() && a->order < b->order);
+            const Detail::Listener& listener = takeMine ? *a++ : *b++;
+            if (listener.IsLive())
+                this->Call(listener, args...);
+        }
     }
 };
 
@@ -232,7 +255,7 @@ public:
         std::optional<Result> answer;
         const typename Query::Snapshot snapshot(*this);
         for (const Detail::Listener& listener : snapshot.listeners)
-            if (!listener.life.IsCut())
+            if (listener.IsLive())
                 answer = this->Call(listener, args...);
         return answer;
     }

@@ -1,5 +1,6 @@
 #include "shell/EventHub.h"
 
+#include "actors/Actor.h"
 #include "framework/geometry/Utils.h"
 
 namespace Velmora {
@@ -27,6 +28,16 @@ void PlayerInputEvents::NotifyStartMove(const std::vector<Pos>& pts, const std::
     for (const Pos& point : pts)
         points.push_back(Utils::ToV2(point));
     OnStartMove(points, OnVectors(moving), OnVectors(end));
+}
+
+void ActorEvents::NotifyActorColliderEnter(Actor& actor1, Actor* actor2)
+{
+    OnActorColliderEnter.RaiseWith(actor1.OwnColliderEnter, actor1, actor2);
+}
+
+void ActorEvents::NotifyActorColliderExit(Actor& actor1, Actor* actor2)
+{
+    OnActorColliderExit.RaiseWith(actor1.OwnColliderExit, actor1, actor2);
 }
 
 } // namespace Velmora

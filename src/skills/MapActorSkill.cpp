@@ -12,7 +12,8 @@ void MapActorSkill::OnAttach()
 {
     Skill::OnAttach();
     HoldOwner();
-    Listen(EventHub::I().OnActorColliderEnter, &MapActorSkill::OnActorTouch);
+    // Only touches of the owner matter to any kind; the owner is held for as long as the skill is attached.
+    Listen(Require(Owner.Get()).OwnColliderEnter, &MapActorSkill::OnActorTouch);
 }
 
 bool MapActorSkill::CanDamageTarget(const Actor& target) const

@@ -15,7 +15,7 @@ public:
 
     void OnAttach() override;
     bool CanDamageTarget(const Actor& target) const override;
-    // Any actor was touched; `by` is none when the other collider carries no actor.
+    // The owner was touched; `by` is none when the other collider carries no actor.
     virtual void OnActorTouch(Actor& /*actor*/, Actor* /*by*/) {}
 
 protected:

@@ -13,6 +13,7 @@
 #include "nodegraph/SkillNodeEx.h"
 #include "nodegraph/effects/BuffEffectNode.h"
 #include "nodegraph/effects/SummonEffectNode.h"
+#include "nodegraph/effects/SuppliesEffectNode.h"
 #include "progress/Player.h"
 #include "progress/PlayerManager.h"
 #include "shell/EventHub.h"

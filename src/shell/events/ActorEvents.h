@@ -49,15 +49,16 @@ struct ActorEvents {
     Event<Actor&, const std::string&> OnRemoveActor;
     void NotifyOnRemoveActor(Actor& actor, const std::string& reason) { OnRemoveActor(actor, reason); }
 
-    // `actor2` is none when the other collider carries no actor.
+    // `actor2` is none when the other collider carries no actor. Whoever cares only for one actor listens to that
+    // actor's `OwnColliderEnter` and `OwnColliderExit`, which are raised as part of these.
     Event<Actor&, Actor*> OnActorColliderEnter;
-    void NotifyActorColliderEnter(Actor& actor1, Actor* actor2) { OnActorColliderEnter(actor1, actor2); }
+    void NotifyActorColliderEnter(Actor& actor1, Actor* actor2);
 
     Event<Actor&, Actor*> OnActorColliderStay;
     void NotifyActorColliderStay(Actor& actor1, Actor* actor2) { OnActorColliderStay(actor1, actor2); }
 
     Event<Actor&, Actor*> OnActorColliderExit;
-    void NotifyActorColliderExit(Actor& actor1, Actor* actor2) { OnActorColliderExit(actor1, actor2); }
+    void NotifyActorColliderExit(Actor& actor1, Actor* actor2);
 
     // `tag` names what was touched, such as "deathring".
     Event<Actor&, const std::string&> OnActorTouchNoneActor;

@@ -8,7 +8,7 @@ namespace Velmora {
 void InteractSkill::OnAttach()
 {
     MapActorFuncs::OnAttach();
-    Listen(EventHub::I().OnActorColliderExit, &InteractSkill::OnExitTouch);
+    Listen(Require(Owner.Get()).OwnColliderExit, &InteractSkill::OnExitTouch);
     Listen(EventHub::I().OnChestOpen, &InteractSkill::OnChestOpen);
 }
 
