@@ -36,11 +36,14 @@ void MapRoomData::AddActor(Actor& actor)
 {
     Actors.emplace_back(actor);
     actor.SetMap(this);
+    if (actor.SuppliesEffectNode)
+        ++SuppliesCount;
 }
 
 void MapRoomData::RemoveActor(Actor& actor)
 {
-    RemoveFirst(Actors, &actor);
+    if (RemoveFirst(Actors, &actor) && actor.SuppliesEffectNode)
+        --SuppliesCount;
     actor.SetMap(nullptr);
 }
 

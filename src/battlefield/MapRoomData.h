@@ -29,6 +29,7 @@ public:
     const Velmora::CsvDifficulty* CsvDifficulty = nullptr;
     std::string MapResId;
     std::vector<Ref<Actor>> Actors; // in order of arrival; a kill or a drop changes it
+    int32_t SuppliesCount = 0;      // how many of them are supplies
     Weak<Velmora::Player> player;
     std::vector<Rect> MapWithOutWall;  // the walkable cells of a cell-built room
     std::optional<RoomGrid> RoomGrids; // none until laid out

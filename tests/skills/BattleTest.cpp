@@ -114,9 +114,9 @@ TEST_F(Battle, KillsDropCellsAndOrganBoxesThatPayOnceButNotInTraining)
 
     // Each of the two is touched a second time.
     EventHub::I().OnPickUpCell.Add(
-        [&, drop = Lying<CellRewward>()[0]](Actor&) { EventHub::I().OnActorColliderEnter(*drop, &player); });
+        [&, drop = Lying<CellRewward>()[0]](Actor&) { EventHub::I().NotifyActorColliderEnter(*drop, &player); });
     EventHub::I().OnLootNewSkillNode.Add(
-        [&, drop = Lying<OrganBoxReward>()[0]](SkillNode&) { EventHub::I().OnActorColliderEnter(*drop, &player); });
+        [&, drop = Lying<OrganBoxReward>()[0]](SkillNode&) { EventHub::I().NotifyActorColliderEnter(*drop, &player); });
     const int32_t cells = player.Cell;
     const size_t organs = player.AllSkillNodes.size();
     Drive::Finger thumb(Session(), 0);
@@ -145,6 +145,40 @@ TEST_F(Battle, EachSupplyDoesItsWorkWhenPickedUp)
         Equip({"heavy_spine", root});
         EXPECT_TRUE(RunUntil(worked, 6)) << root;
     }
+}
+
+// A pick-up that makes more supplies could otherwise fill the room without end.
+TEST_F(Battle, SuppliesStopDroppingWhileTheRoomIsFullOfThem)
+{
+    Player& player = Player::I();
+    auto& root = *Equip({"heavy_spine", "heart_root"}).As<SuppliesEffectNode>();
+    ASSERT_EQ(root.GetRecoverPowerWithAddScale(), 1);
+    player.SightRange = 1; // they fall out of the player's reach
+    const Vector2 away = player.Position() + Vector2{8, 0};
+    MapRoomData& room = *player.Map();
+    const auto drop = [&] {
+        root.NodeEffect(&player, away);
+        Run(1); // supplies count once they are born
+    };
+
+    // The count follows supplies into the room and out of it.
+    drop();
+    drop();
+    EXPECT_EQ(room.SuppliesCount, 2);
+    const Ref<Actor> supply =
+        *std::ranges::find_if(room.Actors, [](const Actor* actor) { return actor->SuppliesEffectNode; });
+    ActorManager::I().RemoveActor(*supply, "timeend");
+    Run(0.1f);
+    EXPECT_EQ(room.SuppliesCount, 1);
+
+    // Standing in for a room that is full.
+    room.SuppliesCount = SuppliesEffectNode::MaxSuppliesInRoom;
+    const size_t actors = room.Actors.size();
+    drop();
+    EXPECT_EQ(room.Actors.size(), actors);
+    room.SuppliesCount = SuppliesEffectNode::MaxSuppliesInRoom - 1;
+    drop();
+    EXPECT_EQ(room.Actors.size(), actors + 1);
 }
 
 TEST_F(Battle, PoisonTicksStandsStillInAPauseAndSpreadsWithTheTalent)

@@ -81,7 +81,10 @@ void SuppliesEffectNode::NodeEffect(Actor* sender, Vector2 pos)
         }
         Fail("the supply actor {} has no SuppliesReward", supply.TID);
     };
+    const MapRoomData* room = player->Map();
     for (int32_t made = 0; made < GetRecoverPowerWithAddScale(); ++made) {
+        if (room && room->SuppliesCount >= MaxSuppliesInRoom)
+            return;
         const Vector2 place = ScatterAround(sender ? *sender : *player, pos, ToInt(player->SightRange));
         SkillNodeEx::CreateSupplies(*this, sender, dropActorID, place, fillReward);
     }

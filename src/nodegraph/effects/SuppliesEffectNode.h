@@ -8,6 +8,11 @@ namespace Velmora {
 // Drops supplies within the player's sight.
 class SuppliesEffectNode final : public SkillEffectNode, public IEffectWithPos {
 public:
+    // No drop is made while the room holds this many. Supplies whose pick-up makes more of them, such as a freeze under
+    // a trigger that charges on every frozen enemy, would otherwise multiply without end, and each pick-up of a freeze
+    // looks at every actor in the room.
+    static constexpr int32_t MaxSuppliesInRoom = 500;
+
     float RecoverPower = 0;
     int32_t dropActorID = 0;
     EnumSuppliesType SuppliesType{};
