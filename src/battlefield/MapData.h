@@ -22,8 +22,8 @@ protected:
     void Sync() override;
 };
 
-// What the rules know of a map: its size, its light and the actors placed in it. The bake writes these records with
-// this same class, so it knows nothing of the rest of the game.
+// What the rules know of a map: its size, its light and the actors placed in it. velmora-maps writes these records with
+// this same class and sees nothing else of the game, so this file includes only base and framework headers.
 class MapData final : public Object, public SerializableData {
 public:
     // Throws on a record that is cut short.

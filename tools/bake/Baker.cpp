@@ -92,6 +92,12 @@ void Baker::Add(AssetEntry entry)
     m_entries.push_back(std::move(entry));
 }
 
+void Baker::WatchNamesOnly(std::string folder)
+{
+    const std::lock_guard lock(m_mutex);
+    m_namesOnly.push_back(std::move(folder) + "/");
+}
+
 void Baker::Finish()
 {
     std::ranges::stable_sort(m_entries, {}, &AssetEntry::name);
@@ -118,8 +124,12 @@ void Baker::Finish()
 std::string Baker::DependencyList() const
 {
     std::string list = EscapedForMake(OutputPath(Manifest::FileName)) + ": " + EscapedForMake(m_contentFolder);
-    for (const Fs::directory_entry& source : Fs::recursive_directory_iterator(m_contentFolder))
-        list += " \\\n  " + EscapedForMake(source.path());
+    for (const Fs::directory_entry& source : Fs::recursive_directory_iterator(m_contentFolder)) {
+        const std::string name = source.path().lexically_relative(m_contentFolder);
+        const auto below = [&](const std::string& folder) { return name.starts_with(folder); };
+        if (source.is_directory() || std::ranges::none_of(m_namesOnly, below))
+            list += " \\\n  " + EscapedForMake(source.path());
+    }
     return list + "\n";
 }
 

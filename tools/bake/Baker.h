@@ -36,6 +36,10 @@ public:
     // Enters an asset. Its keys and labels come from the rules, after any that it has.
     void Add(AssetEntry entry);
 
+    // Leaves the files below the folder out of the sources that the build re-runs the bake for, for assets that another
+    // step makes from them. The folders still count, so a file that comes or goes is listed anew.
+    void WatchNamesOnly(std::string folder);
+
     // Writes the manifest, the stamps, and the list of sources for the build.
     void Finish();
 
@@ -54,6 +58,7 @@ private:
     std::mutex m_mutex;
     OrderedMap<std::string, std::string> m_stamps;
     std::vector<AssetEntry> m_entries;
+    std::vector<std::string> m_namesOnly;
 };
 
 } // namespace Bake

@@ -22,7 +22,7 @@ int main(int argc, char** argv)
         Bake::BakeDocuments(baker);
         Bake::BakeSounds(baker);
         Bake::BakeMaps(baker);
-        Bake::BakeMapRecords(baker);
+        Bake::ListMapRecords(baker);
         for (Engine::AssetEntry& entry :
              Bake::BakeSprites(baker.SourcePath("art"), argv[2], baker.OutputPath("cache/art")))
             baker.Add(std::move(entry));
