@@ -11,7 +11,7 @@ public:
     // No drop is made while the room holds this many. Supplies whose pick-up makes more of them, such as a freeze under
     // a trigger that charges on every frozen enemy, would otherwise multiply without end, and each pick-up of a freeze
     // looks at every actor in the room.
-    static constexpr int32_t MaxSuppliesInRoom = 500;
+    static constexpr int32_t MaxSuppliesInRoom = 100;
 
     float RecoverPower = 0;
     int32_t dropActorID = 0;
