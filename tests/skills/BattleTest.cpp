@@ -156,29 +156,25 @@ TEST_F(Battle, SuppliesStopDroppingWhileTheRoomIsFullOfThem)
     player.SightRange = 1; // they fall out of the player's reach
     const Vector2 away = player.Position() + Vector2{8, 0};
     MapRoomData& room = *player.Map();
-    const auto drop = [&] {
-        root.NodeEffect(&player, away);
-        Run(1); // supplies count once they are born
-    };
 
-    // The count follows supplies into the room and out of it.
-    drop();
-    drop();
-    EXPECT_EQ(room.SuppliesCount, 2);
+    // Those being born count at once, and those that are born count in the room until they leave it.
+    const int32_t before = SuppliesEffectNode::SuppliesInRoom();
+    root.NodeEffect(&player, away);
+    root.NodeEffect(&player, away);
+    EXPECT_EQ(SuppliesEffectNode::SuppliesInRoom(), before + 2);
+    Run(1);
+    EXPECT_EQ(room.SuppliesCount, before + 2);
+    EXPECT_EQ(SuppliesEffectNode::SuppliesInRoom(), before + 2);
     const Ref<Actor> supply =
         *std::ranges::find_if(room.Actors, [](const Actor* actor) { return actor->SuppliesEffectNode; });
     ActorManager::I().RemoveActor(*supply, "timeend");
     Run(0.1f);
-    EXPECT_EQ(room.SuppliesCount, 1);
+    EXPECT_EQ(room.SuppliesCount, before + 1);
 
-    // Standing in for a room that is full.
-    room.SuppliesCount = SuppliesEffectNode::MaxSuppliesInRoom;
-    const size_t actors = room.Actors.size();
-    drop();
-    EXPECT_EQ(room.Actors.size(), actors);
-    room.SuppliesCount = SuppliesEffectNode::MaxSuppliesInRoom - 1;
-    drop();
-    EXPECT_EQ(room.Actors.size(), actors + 1);
+    // A burst of drops stops at the limit, even before any of them is born.
+    for (int i = 0; i < SuppliesEffectNode::MaxSuppliesInRoom + 20; ++i)
+        root.NodeEffect(&player, away);
+    EXPECT_EQ(SuppliesEffectNode::SuppliesInRoom(), SuppliesEffectNode::MaxSuppliesInRoom);
 }
 
 TEST_F(Battle, PoisonTicksStandsStillInAPauseAndSpreadsWithTheTalent)

@@ -1,7 +1,10 @@
 #include "nodegraph/effects/SuppliesEffectNode.h"
 
 #include "actors/ActorExt.h"
+#include "actors/view/ActorObj.h"
 #include "battlefield/MapRoomData.h"
+#include "battlefield/MapScene.h"
+#include "battlefield/MapSceneManager.h"
 #include "data/rows/NodeRows.h"
 #include "nodegraph/SkillNodeCsvEx.h"
 #include "nodegraph/SkillNodeEx.h"
@@ -81,13 +84,25 @@ void SuppliesEffectNode::NodeEffect(Actor* sender, Vector2 pos)
         }
         Fail("the supply actor {} has no SuppliesReward", supply.TID);
     };
-    const MapRoomData* room = player->Map();
     for (int32_t made = 0; made < GetRecoverPowerWithAddScale(); ++made) {
-        if (room && room->SuppliesCount >= MaxSuppliesInRoom)
+        if (SuppliesInRoom() >= MaxSuppliesInRoom)
             return;
         const Vector2 place = ScatterAround(sender ? *sender : *player, pos, ToInt(player->SightRange));
         SkillNodeEx::CreateSupplies(*this, sender, dropActorID, place, fillReward);
     }
+}
+
+int32_t SuppliesEffectNode::SuppliesInRoom()
+{
+    // A supply joins the room once it is born, and is not born at once.
+    int32_t count = 0;
+    if (const MapScene* scene = MapSceneManager::CurMapScene.Get())
+        for (const ActorObj* view : scene->GetBoringActorObjs())
+            if (view->Actor && view->Actor->SuppliesEffectNode)
+                ++count;
+    const Player* player = Player::GetPlayer();
+    const MapRoomData* room = player ? player->Map() : nullptr;
+    return count + (room ? room->SuppliesCount : 0);
 }
 
 void SuppliesEffectNode::OnFreezeAllEnemy(Actor* sender, SkillNode* node)

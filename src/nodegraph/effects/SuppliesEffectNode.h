@@ -24,6 +24,8 @@ public:
     void Effect(Actor* sender, Vector2 pos) override;
     void Effect(Actor* sender, const ActorList& targets) override;
     void NodeEffect(Actor* sender, Vector2 pos);
+    // Those lying in the player's room and those still being born there.
+    static int32_t SuppliesInRoom();
 
     void StartEffect() override;
     void EndEffect() override;
