@@ -34,9 +34,6 @@ public:
     // For Make. Until it gets a parent, such an object is outside the scene and never active, like a template's root.
     explicit SceneObject(std::string objectName) : name(std::move(objectName)) {}
 
-    std::string name;
-    std::string tag;
-
     int Layer() const { return m_layer; }
     const std::string& LayerName() const;
     void SetLayer(int layer);
@@ -86,7 +83,11 @@ public:
     // Moves in the world without counting as a teleport: for bodies, agents and interpolation.
     void GlideTo(Vector2 position);
     // Rises whenever this object or an ancestor is teleported or gets another parent.
-    uint64_t TeleportCount() const;
+    uint64_t TeleportCount() const
+    {
+        LocalToWorld();
+        return m_teleportsAbove;
+    }
 
     Vector2 LocalScale() const { return m_scale; }
     void SetLocalScale(Vector2 scale);
@@ -186,26 +187,33 @@ private:
     void InvalidateWorld();
     void UpdateWorld() const;
 
+    // What a frame reads of thousands of objects comes first, and fits two cache lines after the Object's own.
     SceneObject* m_parent = nullptr;
-    std::vector<Ref<SceneObject>> m_children;
-    std::vector<Ref<Behaviour>> m_behaviours;
-
     mutable Affine m_world;
     Vector2 m_position;
     Vector2 m_scale{1, 1};
     Vector2 m_turn{1, 0}; // the cosine and sine of m_rotation
-    float m_rotation = 0;
     uint64_t m_lastTeleport = 0;
+    // The latest of m_lastTeleport and the ancestors' when m_world was found.
+    mutable uint64_t m_teleportsAbove = 0;
     int m_layer = 0;
-
     mutable bool m_worldIsStale = true; // then so is every descendant's
     bool m_halfTurned = false;
     bool m_active = true;
     bool m_activeInHierarchy = false;
+    std::vector<Ref<SceneObject>> m_children;
+    std::vector<Ref<Behaviour>> m_behaviours;
+
+    float m_rotation = 0;
     bool m_isRoot = false; // of the scene
     bool m_createEarly = false;
     bool m_doomed = false;
     bool m_dying = false;
+
+public:
+    // Last, away from what a frame reads.
+    std::string name;
+    std::string tag;
 };
 
 } // namespace Engine

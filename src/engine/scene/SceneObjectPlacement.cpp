@@ -1,6 +1,8 @@
 #include "engine/scene/SceneObject.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 
 namespace Engine {
 namespace {
@@ -21,7 +23,13 @@ void SceneObject::UpdateWorld() const
 {
     const Vector2 mirror{m_halfTurned ? -1.0f : 1.0f, 1};
     const Affine local{m_turn * m_scale.x * mirror, m_turn.Perpendicular() * m_scale.y * mirror, m_position};
-    m_world = m_parent ? m_parent->LocalToWorld() * local : local;
+    if (m_parent) {
+        m_world = m_parent->LocalToWorld() * local;
+        m_teleportsAbove = std::max(m_lastTeleport, m_parent->m_teleportsAbove);
+    } else {
+        m_world = local;
+        m_teleportsAbove = m_lastTeleport;
+    }
     m_worldIsStale = false;
 }
 
@@ -34,19 +42,15 @@ void SceneObject::SetLocalPosition(Vector2 position)
 
 void SceneObject::SetPosition(Vector2 position)
 {
-    GlideTo(position);
-    m_lastTeleport = ++teleportsSoFar;
+    SetLocalPosition(m_parent ? m_parent->InverseTransformPoint(position) : position);
 }
 
 void SceneObject::GlideTo(Vector2 position)
 {
-    m_position = m_parent ? m_parent->InverseTransformPoint(position) : position;
-    InvalidateWorld();
-}
-
-uint64_t SceneObject::TeleportCount() const
-{
-    return m_parent ? std::max(m_lastTeleport, m_parent->TeleportCount()) : m_lastTeleport;
+    const Vector2 local = m_parent ? m_parent->InverseTransformPoint(position) : position;
+    // Bit for bit, or a zero that changed its sign would keep a world found with the other.
+    if (std::bit_cast<uint64_t>(std::exchange(m_position, local)) != std::bit_cast<uint64_t>(local))
+        InvalidateWorld();
 }
 
 void SceneObject::SetLocalScale(Vector2 scale)
