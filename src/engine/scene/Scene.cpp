@@ -1,5 +1,6 @@
 #include "engine/scene/Scene.h"
 
+#include "engine/Prefetch.h"
 #include "engine/scene/SceneCopier.h"
 
 #include <algorithm>
@@ -86,7 +87,12 @@ void Scene::RunHook(BehaviourType::Hook hook)
                       : hook == BehaviourType::AfterFrame ? &Behaviour::OnAfterFrame
                                                           : &Behaviour::OnFixedStep;
     size_t kept = 0;
-    for (Ref<Behaviour>& entry : turns.sorted) {
+    for (size_t i = 0; i < turns.sorted.size(); ++i) {
+        if (i + PrefetchDistance < turns.sorted.size())
+            Prefetch(turns.sorted[i + PrefetchDistance].Get());
+        if (i + PrefetchDistance / 2 < turns.sorted.size())
+            Prefetch(turns.sorted[i + PrefetchDistance / 2]->m_sceneObject);
+        Ref<Behaviour>& entry = turns.sorted[i];
         Behaviour& behaviour = *entry;
         behaviour.StartOnce();
         if (!behaviour.m_running) {

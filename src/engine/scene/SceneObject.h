@@ -187,7 +187,7 @@ private:
     void InvalidateWorld();
     void UpdateWorld() const;
 
-    // What a frame reads of thousands of objects comes first, and fits two cache lines after the Object's own.
+    // What a frame reads of thousands of objects comes first, close together.
     SceneObject* m_parent = nullptr;
     mutable Affine m_world;
     Vector2 m_position;
