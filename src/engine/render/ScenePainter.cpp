@@ -40,7 +40,6 @@ const DrawList& ScenePainter::Paint()
 
     GlyphCache::I().BeginFrame();
     m_list.Begin(ViewportOf(*camera), camera->View(), camera->background);
-    ReadRenderers();
     Sort();
 
     const auto draw = [this](std::span<const Entry> entries) {
@@ -63,37 +62,29 @@ const DrawList& ScenePainter::Paint()
     return m_list;
 }
 
-void ScenePainter::ReadRenderers()
+ScenePainter::Entry ScenePainter::Read(Renderer& renderer, size_t slot) const
 {
-    const std::span<Renderer* const> renderers = Renderer::Enabled();
-    m_bySlot.clear();
-    for (size_t slot = 0; slot < renderers.size(); ++slot) {
-        if (slot + 2 * PrefetchDistance < renderers.size())
-            Prefetch(renderers[slot + 2 * PrefetchDistance]);
-        Renderer* renderer = renderers[slot];
-        const SortingGroup* group = renderer->Group();
-        if (group && group->IsOutOf(m_list.View())) {
-            m_bySlot.push_back({.rank = OutOfView, .serial = slot, .slot = slot});
-            continue;
-        }
-        Entry entry{(int64_t{renderer->SortingLayer()} << 32) + renderer->sortingOrder,
-                    0,
-                    renderer->depth,
-                    0,
-                    static_cast<uint64_t>(renderer->Serial()),
-                    renderer,
-                    slot};
-        if (group) {
-            const float height = group->Owner().Position().y;
-            // A NaN would break the ordering that the sort relies on.
-            entry.height = std::isnan(height) ? 0 : height;
-            entry.group = group->Serial();
-        }
-        m_bySlot.push_back(entry);
+    const SortingGroup* group = renderer.Group();
+    if (group && group->IsOutOf(m_list.View()))
+        return {.rank = OutOfView, .serial = slot, .slot = slot};
+    Entry entry{(int64_t{renderer.SortingLayer()} << 32) + renderer.sortingOrder,
+                0,
+                renderer.depth,
+                0,
+                static_cast<uint64_t>(renderer.Serial()),
+                &renderer,
+                slot};
+    if (group) {
+        const float height = group->Owner().Position().y;
+        // A NaN would break the ordering that the sort relies on.
+        entry.height = std::isnan(height) ? 0 : height;
+        entry.group = group->Serial();
     }
+    return entry;
 }
 
 // Only what has changed since the last frame is sorted. Bullets, numbers and whatever lies still keep their order.
+// The renderers are read in the last frame's order, each beside its entry of then.
 void ScenePainter::Sort()
 {
     const auto isBehind = [](const Entry& a, const Entry& b) {
@@ -108,17 +99,25 @@ void ScenePainter::Sort()
         return a.depth != b.depth ? a.depth < b.depth : a.serial < b.serial;
     };
 
+    const std::span<Renderer* const> renderers = Renderer::Enabled();
     m_unchanged.clear();
     m_changed.clear();
-    for (const Entry& last : m_entries) {
-        if (last.slot < m_bySlot.size())
-            (m_bySlot[last.slot] == last ? m_unchanged : m_changed).push_back(m_bySlot[last.slot]);
+    for (size_t i = 0; i < m_entries.size(); ++i) {
+        if (i + 2 * PrefetchDistance < m_entries.size()) {
+            const size_t later = m_entries[i + 2 * PrefetchDistance].slot;
+            Prefetch(later < renderers.size() ? renderers[later] : nullptr);
+        }
+        const Entry& last = m_entries[i];
+        if (last.slot < renderers.size()) {
+            const Entry now = Read(*renderers[last.slot], last.slot);
+            (now == last ? m_unchanged : m_changed).push_back(now);
+        }
     }
-    for (size_t slot = m_entries.size(); slot < m_bySlot.size(); ++slot)
-        m_changed.push_back(m_bySlot[slot]);
+    for (size_t slot = m_entries.size(); slot < renderers.size(); ++slot)
+        m_changed.push_back(Read(*renderers[slot], slot));
 
     std::ranges::sort(m_changed, isBehind);
-    m_entries.resize(m_bySlot.size());
+    m_entries.resize(renderers.size());
     std::ranges::merge(m_unchanged, m_changed, m_entries.begin(), isBehind);
 }
 

@@ -32,13 +32,12 @@ private:
         bool operator==(const Entry&) const = default;
     };
 
-    void ReadRenderers();
+    Entry Read(Renderer& renderer, size_t slot) const;
     void Sort();
 
     // Back to front. Kept for the next frame, in which most of them will stand as they do now.
     std::vector<Entry> m_entries;
     // Members only to keep their memory.
-    std::vector<Entry> m_bySlot;
     std::vector<Entry> m_unchanged;
     std::vector<Entry> m_changed;
     LightGrid m_lights;
