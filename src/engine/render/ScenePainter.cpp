@@ -99,9 +99,10 @@ void ScenePainter::Sort()
         return a.depth != b.depth ? a.depth < b.depth : a.serial < b.serial;
     };
 
+    // What is unchanged closes up at the front, in its order.
     const std::span<Renderer* const> renderers = Renderer::Enabled();
-    m_unchanged.clear();
     m_changed.clear();
+    size_t unchanged = 0;
     for (size_t i = 0; i < m_entries.size(); ++i) {
         if (i + 2 * PrefetchDistance < m_entries.size()) {
             const size_t later = m_entries[i + 2 * PrefetchDistance].slot;
@@ -110,15 +111,25 @@ void ScenePainter::Sort()
         const Entry& last = m_entries[i];
         if (last.slot < renderers.size()) {
             const Entry now = Read(*renderers[last.slot], last.slot);
-            (now == last ? m_unchanged : m_changed).push_back(now);
+            if (now == last)
+                m_entries[unchanged++] = now;
+            else
+                m_changed.push_back(now);
         }
     }
     for (size_t slot = m_entries.size(); slot < renderers.size(); ++slot)
         m_changed.push_back(Read(*renderers[slot], slot));
 
+    // Merged from the back, so that nothing is overwritten before it is taken. Of equals, the unchanged go first.
     std::ranges::sort(m_changed, isBehind);
     m_entries.resize(renderers.size());
-    std::ranges::merge(m_unchanged, m_changed, m_entries.begin(), isBehind);
+    size_t changed = m_changed.size();
+    for (size_t place = m_entries.size(); changed > 0; --place) {
+        if (unchanged > 0 && isBehind(m_changed[changed - 1], m_entries[unchanged - 1]))
+            m_entries[place - 1] = m_entries[--unchanged];
+        else
+            m_entries[place - 1] = m_changed[--changed];
+    }
 }
 
 } // namespace Engine

@@ -38,7 +38,6 @@ private:
     // Back to front. Kept for the next frame, in which most of them will stand as they do now.
     std::vector<Entry> m_entries;
     // Members only to keep their memory.
-    std::vector<Entry> m_unchanged;
     std::vector<Entry> m_changed;
     LightGrid m_lights;
     DrawList m_list;
