@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace Engine;
 
 namespace {
@@ -140,6 +142,48 @@ TEST_F(SceneTest, PlacementSurvivesANewParent)
     EXPECT_LT(Distance(child->Position(), {1, 2}), 1e-4f);
     EXPECT_LT(Distance(child->Right(), Vector2::FromAngle(30)), 1e-4f);
     EXPECT_LT(Distance(child->LocalToWorld().xAxis, Vector2::FromAngle(30)), 1e-4f);
+}
+
+// A teleport of an object or of an ancestor shows in the counts below it, also one to where it already stood, while a
+// glide shows nowhere; and a moved parent still moves its children.
+TEST_F(SceneTest, TeleportsReachTheDescendantsAndGlidesDoNot)
+{
+    const Ref<SceneObject> parent = Spawn("{position: [5, 1]}");
+    const Ref<SceneObject> child = Spawn("{position: [1, 2]}");
+    child->SetParent(parent);
+    const struct {
+        const char* what;
+        std::function<void()> act;
+        bool parentCounts;
+        bool childCounts;
+    } cases[] = {
+        {"the parent glides away",
+         [&] {
+             parent->GlideTo({7, 1});
+         },
+         false, false},
+        {"the parent glides to where it is", [&] { parent->GlideTo(parent->Position()); }, false, false},
+        {"the child glides to where it is", [&] { child->GlideTo(child->Position()); }, false, false},
+        {"the parent is set to where it is", [&] { parent->SetPosition(parent->Position()); }, true, true},
+        {"the parent is teleported",
+         [&] {
+             parent->SetLocalPosition({2, 2});
+         },
+         true, true},
+        {"the child is set to where it is", [&] { child->SetPosition(child->Position()); }, false, true},
+        {"the child gets another parent", [&] { child->SetParent(nullptr); }, false, true},
+    };
+    for (const auto& each : cases) {
+        const uint64_t parentBefore = parent->TeleportCount();
+        const uint64_t childBefore = child->TeleportCount();
+        const Vector2 offset = child->Position() - parent->Position();
+        each.act();
+        EXPECT_EQ(parent->TeleportCount() > parentBefore, each.parentCounts) << each.what;
+        EXPECT_EQ(child->TeleportCount() > childBefore, each.childCounts) << each.what;
+        if (child->Parent()) {
+            EXPECT_LT(Distance(child->Position() - parent->Position(), offset), 1e-4f) << each.what;
+        }
+    }
 }
 
 TEST_F(SceneTest, ARoutineMayStopItselfAndAnErrorEndsOnlyItsOwn)
