@@ -12,10 +12,17 @@ namespace Velmora {
 // so AnimationStatesManager adds it for each use and removes it afterwards. A subclass does the playing.
 class AnimationBaseMachine : public Behaviour, public IUpdate {
 public:
+    // What the update and frame hooks of every machine read first: the running state and the two flags below.
+    Ref<EntityState> CurState;
+
+private:
+    bool IgnoreFreezeSwitch = false;
+    bool remove = false;
+
+public:
     std::string Token;
     std::vector<Ref<EntityState>> States;
     std::vector<std::string> ClipNames;
-    Ref<EntityState> CurState;
     Ref<EntityState> NextState;
     AnimationStateAddFlag AddFlag; // of the last request that entered a state
 
@@ -54,8 +61,6 @@ protected:
 
 private:
     std::vector<std::string> pauseReason;
-    bool IgnoreFreezeSwitch = false;
-    bool remove = false;
 };
 
 } // namespace Velmora

@@ -70,24 +70,29 @@ EntityState* AnimationStatesManager::Request(AnimationBaseMachine& machine, cons
         AnimationStateEventHub::I().StateEnd(name, machine.Token);
         return nullptr;
     }
+    return Request(machine, *wanted, flags, duration);
+}
 
+EntityState* AnimationStatesManager::Request(AnimationBaseMachine& machine, EntityState& wanted,
+                                             const AnimationStateAddFlag& flags, float duration)
+{
     const EntityState* current = machine.CurState;
-    if (wanted == current && !current->StateNearEnd()) {
+    if (&wanted == current && !current->StateNearEnd()) {
         Turn(machine, flags);
-        return wanted;
+        return &wanted;
     }
-    if (!current || current->CanEnterThisState(*wanted)) {
+    if (!current || current->CanEnterThisState(wanted)) {
         machine.NextState = nullptr;
         machine.AddFlag = flags;
-        wanted->SetDuration(duration);
-        ChangeState(&machine, wanted);
-        return wanted;
+        wanted.SetDuration(duration);
+        ChangeState(&machine, &wanted);
+        return &wanted;
     }
     if (current->StateNearEnd() && !machine.NextState) {
         // A state that has never run has no duration yet, and without one it would never end.
-        if (wanted->Duration() == 0)
-            wanted->SetDuration(duration);
-        return machine.NextState = wanted;
+        if (wanted.Duration() == 0)
+            wanted.SetDuration(duration);
+        return machine.NextState = &wanted;
     }
     Turn(machine, flags);
     return nullptr;
@@ -142,8 +147,12 @@ void AnimationStatesManager::ActorMove(AnimationBaseMachine& machine, Vector2 v,
 {
     if (machine.CurState && machine.CurState->IsDirectional() && v.SqrLength() < StandstillSqrLength)
         return;
+    // Every walking actor asks in every frame, so the state is looked up once.
     const std::string& move = AnimationStateName::Move;
-    Request(machine, move, {.Direction = GetAnimationDir(machine, move, v), .IgnoreFreeze = ignoreFreeze}, -1);
+    if (EntityState* state = machine.FindState(move))
+        Request(machine, *state, {.Direction = DirectionOf(machine, move, v), .IgnoreFreeze = ignoreFreeze}, -1);
+    else
+        Request(machine, move, {.Direction = AnimationDirection::Right, .IgnoreFreeze = ignoreFreeze}, -1);
 }
 
 void AnimationStatesManager::ActorAttack(const std::string& token)
@@ -178,9 +187,13 @@ EntityState* AnimationStatesManager::GetState(const std::string& token, const st
 const std::string& AnimationStatesManager::GetAnimationDir(const AnimationBaseMachine& machine,
                                                            const std::string& stateID, Vector2 dir)
 {
+    return machine.FindState(stateID) ? DirectionOf(machine, stateID, dir) : AnimationDirection::Right;
+}
+
+const std::string& AnimationStatesManager::DirectionOf(const AnimationBaseMachine& machine, const std::string& stateID,
+                                                       Vector2 dir)
+{
     using namespace AnimationDirection;
-    if (!machine.FindState(stateID))
-        return Right;
     if (!machine.HasClip(AnimatorHelper::GetStateAddDirectionName(stateID, Front)) &&
         !machine.HasClip(AnimatorHelper::GetStateAddDirectionName(stateID, Back)))
         return dir.x > 0 ? Right : Left;

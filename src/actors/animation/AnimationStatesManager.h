@@ -58,6 +58,11 @@ private:
     void Adopt(const std::string& token, AnimationBaseMachine& machine);
     EntityState* Request(AnimationBaseMachine& machine, const std::string& name, const AnimationStateAddFlag& flags,
                          float duration);
+    // Request, for a state of the machine that the caller has found already.
+    EntityState* Request(AnimationBaseMachine& machine, EntityState& wanted, const AnimationStateAddFlag& flags,
+                         float duration);
+    // GetAnimationDir, for a state that the machine has.
+    static const std::string& DirectionOf(const AnimationBaseMachine& machine, const std::string& stateID, Vector2 dir);
 
     std::unordered_map<std::string, Ref<AnimationBaseMachine>> Machines; // never walked
 };

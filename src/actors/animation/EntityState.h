@@ -10,12 +10,18 @@ class AnimationBaseMachine;
 // what follows it. The animation-state table gives each id its weight and its kind (see AnimationStateKinds.h).
 class EntityState : public Object {
 public:
-    std::string ID;
-    int32_t Weight = 0;
+    // What each frame's Update reads comes first, together with the duration.
     Weak<AnimationBaseMachine> Outer; // empty once the machine has dropped this state
-    std::string AniName;              // the clip last played for this state
     float age = 0;                    // seconds since it was entered
     bool IsEnd = false;
+
+private:
+    float duration = 0;
+
+public:
+    std::string ID;
+    int32_t Weight = 0;
+    std::string AniName;                 // the clip last played for this state
     std::function<void()> Action_Exit;   // runs at the end of OnEnter
     std::function<void()> Action_OnExit; // runs at the end of OnExit
 
@@ -51,7 +57,6 @@ protected:
     float ClipLength() const;
 
 private:
-    float duration = 0;
     float OrlSpeed = 1;
     std::string m_direction;
 };

@@ -43,20 +43,16 @@ public:
     static constexpr std::string_view TrapLayer = "Trap";
     static constexpr const char* DeathExplosionEffect = "enemydeathexplosion";
 
+    // Hundreds of views walk, move and are drawn in every frame, and wait on memory more than on sums. So what that
+    // reads comes first: these, then the private members of the walk. The colder public members are at the end.
     bool active = false; // out of the pool
     Ref<Velmora::Actor> Actor;
-    Weak<MapScene> Map; // set when the birth ends; until then none, or that of an earlier use
 
-    // Parts of the template. Each may be missing.
+    // Parts of the template. Each may be missing; there are more at the end.
     std::vector<Ref<SpriteRenderer>> SRs; // the first is the body
-    Ref<Engine::Animator> Animator;
     Ref<Engine::Collider> Collider;
-    Ref<SceneObject> ActorEffectUpTrans;
     Ref<SceneObject> ActorEffectCenterTrans;
-    Ref<SceneObject> ActorEffectDownTrans;
-    Ref<ActorAnimationStateEventBroadcast> ActorAnimationStateEvent;
 
-    Rect RectEffect; // where status effects are scattered, round the sprite's centre
     // The collider's bounds as hit-test shapes, kept on the actor. Empty shapes without a collider.
     Geometry::RectangleBound RectangleBound;
     Geometry::Rectangle Rectangle;
@@ -64,10 +60,6 @@ public:
     Vector2 MoveDir; // of the last walk; not of unit length
     bool IsMoving = false;
     bool IsDashing = false;
-    bool Pushing = false;
-    Dir PushingDir = Dir::Up;
-
-    ActorOrgans Organs{*this};
 
     // Binding
     void SetActor(Velmora::Actor& a);
@@ -186,30 +178,46 @@ private:
     void OnNotifyActorAIKeepMoving(bool moving);
     void OnNotifyActorAIEscape(Vector2 threat);
 
+    // What a walk reads in every step.
     Ref<RigidBody> RB;
-    Ref<Engine::Collider> GhostCollider; // lets the phasing player pass through enemies and still touch them
     Ref<SpriteRenderer> ItemContenRender;
     Ref<SpriteRenderer> ItemFrameRender;
     Ref<SpriteRenderer> OutLineSprite;
-    Ref<SceneObject> TempLocationHint;
     mutable Weak<Engine::NavAgent> m_agent; // the navigation manager adds it after the birth
-    std::vector<Look> m_looks;              // one for each of `SRs`
+    std::vector<Vector2> movePaths;
+    Vector2 m_Dest;
+    std::optional<PushBack> m_pushBack; // no path is walked meanwhile
+    bool m_AIMoving = false;
+    Weak<AnimationBaseMachine> m_machine;
+
+    Ref<Engine::Collider> GhostCollider; // lets the phasing player pass through enemies and still touch them
+    Ref<SceneObject> TempLocationHint;
+    std::vector<Look> m_looks; // one for each of `SRs`
     Vector2 orlColliderSize;
     float orlColliderRadius = 0;
     int layer = 0; // to return to from the ghost layer
     bool isInited = false;
     bool HasSenderBug = false;
-
-    std::vector<Vector2> movePaths;
-    Vector2 m_Dest;
     MoveCallback onMoving;
     MoveCallback onMoveEnd;
-    std::optional<PushBack> m_pushBack; // no path is walked meanwhile
-    bool m_AIMoving = false;
-    Weak<AnimationBaseMachine> m_machine;
 
     // Handles, because an effect can end by itself and be handed to someone else.
     OrderedMap<Ref<ActorBuff>, PoolHandle<ActorEffectCtrl>> BuffEffectDics;
+
+public:
+    Weak<MapScene> Map; // set when the birth ends; until then none, or that of an earlier use
+
+    // More parts of the template, each of which may be missing.
+    Ref<Engine::Animator> Animator;
+    Ref<SceneObject> ActorEffectUpTrans;
+    Ref<SceneObject> ActorEffectDownTrans;
+    Ref<ActorAnimationStateEventBroadcast> ActorAnimationStateEvent;
+
+    Rect RectEffect; // where status effects are scattered, round the sprite's centre
+    bool Pushing = false;
+    Dir PushingDir = Dir::Up;
+
+    ActorOrgans Organs{*this};
 };
 
 // Views by actor template name. A name without a template gives none.

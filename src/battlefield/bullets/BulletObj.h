@@ -25,11 +25,18 @@ public:
     // With this many bullets in flight, none shows a hit, destroy or death animation.
     static constexpr int EffectThreshold = 50;
 
+    // Every frame's update reads these first, so they stand next to the update interface, before the colder members.
+    bool actived = false; // out of the pool
+private:
+    BulletMoveType m_move = BulletMoveType::Linear;
+    BulletHitType_Unit m_hit_unit{};
+    Ref<Collider> m_collider;
+
+public:
     std::string BulletsGroupHashcode; // its volley; empty while it is in none
     std::string AniFolderName;
     std::string SuffixName;
     std::vector<Ref<Actor>> OnTriggerActors; // those that it touches now
-    bool actived = false;                    // out of the pool
 
     // Takes the sprite "<folder>_<suffix>" and that sprite's collider size.
     void InitRes(const std::string& aniFolderName, const std::string& suffix);
@@ -110,10 +117,6 @@ private:
     void Redirect(Vector2 dir);
     void ExcuteChargeResult();
     ProjectileAttr CreateProjectileAttr(Vector2 pos, Vector2 dir) const { return {pos, dir, emitterPos}; }
-
-    Ref<Collider> m_collider;
-    BulletMoveType m_move = BulletMoveType::Linear;
-    BulletHitType_Unit m_hit_unit{};
 };
 
 class BulletObj::Pool final : public ObjectPool<BulletObj> {

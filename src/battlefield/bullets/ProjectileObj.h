@@ -21,23 +21,31 @@ struct ProjectileAttr {
 };
 
 // What a projectile knows of its flight. A default-made one is the state of a projectile in its pool. Times are in
-// seconds, and speeds in world units a second.
+// seconds, and speeds in world units a second. What the flight reads in every frame comes first, so that it shares as
+// few cache lines as it can: a frame with thousands of bullets waits on memory, not on sums.
 struct ProjectileState {
     const CsvProjectile* m_csv = nullptr;
+    int32_t BornFrame = 0;
+    float m_velocity = 0;
+    Vector2 m_dir;
+    float m_duration = 0;
+    float c_duration = 0; // flown since the last start
+    float FlyDistance = 0;
+    bool timeover_hover = false; // hover instead of dying when the time is up
+    bool enterHover = false;
+
+    // Homing
+    Ref<Actor> m_target;
+    PoolHandle<ActorObj> m_targetobj;
+
     ProjectileType m_projectile = ProjectileType::Uknown;
     Ref<Velmora::SkillNode> SkillNode;
     Ref<Actor> m_owner; // may be none, or an actor that has left the room
     PoolHandle<ActorObj> m_ownerObj;
-    int32_t BornFrame = 0;
 
     Vector2 ori_dir; // the heading at the last start
     Vector2 m_start;
-    Vector2 m_dir;
-    float m_velocity = 0;
     float node_velocity = 0; // the node's own speed, in hundredths
-    float m_duration = 0;
-    float c_duration = 0; // flown since the last start
-    float FlyDistance = 0;
 
     // What is left of its reactions to a hit
     int32_t penetrate_count = 0; // -1 for no limit
@@ -48,10 +56,6 @@ struct ProjectileState {
     int32_t c_reflection = 0;
     bool ignoreGroupEffectCheck = false;
 
-    // Homing
-    Ref<Actor> m_target;
-    PoolHandle<ActorObj> m_targetobj;
-
     // Spirals and circles
     bool isClockWise = false;
     Vector2 emitterPos;
@@ -60,8 +64,6 @@ struct ProjectileState {
     float circle_angle_count = 0;     // degrees
 
     // Hovering, which ends in a flight back
-    bool timeover_hover = false; // hover instead of dying when the time is up
-    bool enterHover = false;
     float hover_time = 0;
     float hover_count = 0;
     float before_hover_velocity = 0;
