@@ -49,6 +49,7 @@ public:
     OrderedMap<Ref<Actor>, Ref<ActorObj>> ActorDic;
     std::vector<Ref<ActorObj>> DeathingActors;
     std::vector<Ref<ActorObj>> HideObjs; // waiting for a rebirth
+    // Their sorting orders run from 1 up in the order in which they came, closed up once a frame after removals.
     OrderedMap<Ref<AreaSkill>, Ref<AreaEffect>> AreaEffectDic;
 
     MapScene();
@@ -130,11 +131,14 @@ private:
     void OnAddActorRaySkill(ActorRaySkill& raySkill);
     void OnRayEffectRelease(RayEffectNode* node, ActorRayEffect& effect);
     void ForgetAttacks();
+    void CloseAreaGaps();
 
     PerNode<ActorObj> SummonActorDic;
     PerNode<BulletObj> Bullets;
     PerNode<MeleeSkillEffectCtrlBase> MeleeNodeEffectDic;
     PerNode<ActorRayEffect> RayEffectsDic;
+    int32_t m_areaTop = 0;   // the highest sorting order given to an area
+    bool m_areaGaps = false; // an area has gone since the orders were last closed up
     std::vector<Ref<AreaEffect>> NoSkillEffects;
     std::vector<Ref<ActorMagnetEffect>> MagnetActors;
     Ref<SceneObject> EnvironmentLight;

@@ -73,6 +73,8 @@ bool MapScene::CheckRayCanAdd(RayEffectNode& node) const
 void MapScene::ForgetAttacks()
 {
     AreaEffectDic.Clear();
+    m_areaTop = 0;
+    m_areaGaps = false;
     NoSkillEffects.clear();
     Bullets.Clear();
     MeleeNodeEffectDic.Clear();
@@ -93,10 +95,7 @@ void MapScene::OnAddAreaSkill(AreaSkill& skill)
     }
 
     // Drawn above every area present; one still being added has layer 0.
-    int32_t top = 0;
-    for (const auto& [each, area] : AreaEffectDic)
-        top = std::max(top, area->layer);
-    effect.SetSortingLayer(top + 1);
+    effect.SetSortingLayer(++m_areaTop);
     EventHub::I().NotifyAddAreaObj(effect);
 }
 
@@ -106,12 +105,24 @@ void MapScene::OnRemoveAreaSkill(AreaSkill& skill)
     if (!effect)
         return;
     AreaEffectDic.Remove(skill);
-    const int32_t stopped = effect->layer;
     effect->StopEffect();
-    // The layers stay consecutive.
+    // Renumbering every area above it at each removal would cost a walk over all of them; the gap changes no order.
+    m_areaGaps = true;
+}
+
+void MapScene::CloseAreaGaps()
+{
+    if (!std::exchange(m_areaGaps, false))
+        return;
+    std::vector<AreaEffect*> layered;
     for (const auto& [each, area] : AreaEffectDic)
-        if (area->layer > stopped)
-            area->SetSortingLayer(area->layer - 1);
+        if (area->layer > 0)
+            layered.push_back(area.Get());
+    std::ranges::stable_sort(layered, {}, &AreaEffect::layer);
+    m_areaTop = 0;
+    for (AreaEffect* area : layered)
+        if (++m_areaTop != area->layer)
+            area->SetSortingLayer(m_areaTop);
 }
 
 void MapScene::OnAddNoSkillAreaEffect(const std::string& id, float duration, float range, Vector2 pos)

@@ -285,6 +285,7 @@ void MapScene::OnMagnetAll()
 
 void MapScene::OnUpdate(float /*deltaTime*/)
 {
+    CloseAreaGaps();
     for (const Ref<ActorMagnetEffect>& magnet : MagnetActors) {
         const ActorObj* follower = magnet->MoveStart ? nullptr : magnet->Follower();
         if (follower && Distance(magnet->Owner().Position(), follower->Position()) <= magnet->Range)

@@ -132,6 +132,14 @@ TEST_F(Effects, OverlappingAreasStackInTheOrderTheyCameAndCloseUpTheGaps)
     add();
     EXPECT_THAT(layers(), ElementsAre(1, 2, 3));
     SkillManager::I().RemoveAreaSkill(*skills[1]);
+    // The gap changes no order, and is closed by the next frame.
+    EXPECT_THAT(layers(), ElementsAre(1, 3));
+    add();
+    EXPECT_THAT(layers(), ElementsAre(1, 3, 4));
+    Play(0.05f);
+    EXPECT_THAT(layers(), ElementsAre(1, 2, 3));
+    SkillManager::I().RemoveAreaSkill(*skills[3]);
+    Play(0.05f);
     EXPECT_THAT(layers(), ElementsAre(1, 2));
     add();
     EXPECT_THAT(layers(), ElementsAre(1, 2, 3));
