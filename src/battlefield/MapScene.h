@@ -87,6 +87,9 @@ public:
     bool CanAddBulletByFrameCount(ProjectileNode* key) const;
     bool CheckMeleeCanAdd(MeleeEffectNode& node) const;
     bool CheckRayCanAdd(RayEffectNode& node) const;
+    // Areas whose hits lay more of them, such as a cloud under a trigger that charges on every enemy it touches, would
+    // otherwise multiply without end.
+    bool CheckAreaCanAdd(const SkillNode& node) const;
 
     // The end of a battle (MapSceneClearing.cpp)
     void Clear(bool containPlayer, bool noAni);

@@ -177,6 +177,20 @@ TEST_F(Battle, SuppliesStopDroppingWhileTheRoomIsFullOfThem)
     EXPECT_EQ(SuppliesEffectNode::SuppliesInRoom(), SuppliesEffectNode::MaxSuppliesInRoom);
 }
 
+TEST_F(Battle, AnOrganLaysAtMostTwoHundredAreasAtOnce)
+{
+    auto& venom = *Equip({"swelling_intestine", "venom_sac"}).As<BuffEffectNode>();
+    ASSERT_TRUE(venom.IsAreaEffect());
+    const MapScene& scene = *MapSceneManager::CurMapScene;
+    const auto laid = [&] {
+        return std::ranges::count_if(scene.AreaEffectDic,
+                                     [&](const auto& entry) { return entry.first->ReleaseNode.Get() == &venom; });
+    };
+    for (int i = 0; i < 210; ++i)
+        venom.Effect(&Player::I(), Player::I().Position() + Vector2{3, 0});
+    EXPECT_EQ(laid(), 200);
+}
+
 TEST_F(Battle, PoisonTicksStandsStillInAPauseAndSpreadsWithTheTalent)
 {
     BuffEffectNode& venom = Idle("venom_sac");

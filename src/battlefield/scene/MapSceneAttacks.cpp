@@ -70,6 +70,15 @@ bool MapScene::CheckRayCanAdd(RayEffectNode& node) const
     return CountFor(RayEffectsDic, node) < MaxEffectsPerNode;
 }
 
+bool MapScene::CheckAreaCanAdd(const SkillNode& node) const
+{
+    size_t count = 0;
+    for (const auto& [skill, area] : AreaEffectDic)
+        if (skill->ReleaseNode.Get() == &node && ++count >= MaxEffectsPerNode)
+            return false;
+    return true;
+}
+
 void MapScene::ForgetAttacks()
 {
     AreaEffectDic.Clear();

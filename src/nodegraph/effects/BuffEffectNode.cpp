@@ -4,6 +4,8 @@
 #include "actors/ActorExt.h"
 #include "actors/effects/ActorEffectCtrl.h"
 #include "actors/view/ActorObj.h"
+#include "battlefield/MapScene.h"
+#include "battlefield/MapSceneManager.h"
 #include "battlefield/effects/AreaEffect.h"
 #include "data/CsvManager.h"
 #include "data/rows/NodeRows.h"
@@ -75,6 +77,8 @@ void BuffEffectNode::TryBuff(Actor* sender, Actor& target)
 
 void BuffEffectNode::LayArea(Actor* sender, Vector2 pos)
 {
+    if (const MapScene* scene = MapSceneManager::CurMapScene.Get(); scene && !scene->CheckAreaCanAdd(*this))
+        return;
     SkillNodeEx::CreateAreaskill(*this, sender, pos, Row().buff_id, Duration(), Row().areaeffect_id,
                                  ParentNode()->Range(sender), 0, nullptr);
 }
