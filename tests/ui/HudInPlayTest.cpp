@@ -8,6 +8,7 @@
 #include "drive/NodePath.h"
 #include "drive/Sight.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/ui/Localization.h"
 #include "nodegraph/SkillNodeFactory.h"
 #include "nodegraph/SkillNodeManager.h"
 #include "progress/Player.h"
@@ -94,6 +95,7 @@ TEST_F(HudInPlayTest, ALongListScrollsUnderTheFingerAndItsPanelChangesLanguageAt
     const std::string english = Read("UIAllNodeInventory/TextDesc");
     GameDataManager::I().SetLanguage(GameLanguage::Japanese);
     EXPECT_NE(Read("UIAllNodeInventory/TextDesc"), english);
+    EXPECT_EQ(Localization::I().Locale(), "ja"); // which breaks lines by the rules of the language
 }
 
 TEST_F(HudInPlayTest, TheUntranslatedToastsHaveTheirGlyphsInEveryLanguage)

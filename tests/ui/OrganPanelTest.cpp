@@ -7,6 +7,7 @@
 #include "engine/ui/layout/LayoutGroup.h"
 #include "nodegraph/SkillNodeFactory.h"
 #include "progress/saves/GameData.h"
+#include "progress/saves/GameDataManager.h"
 #include "ui/info/ItemSkillnodeProperty.h"
 #include "ui/info/NumberText.h"
 #include "ui/info/SkillNodeInfoUnit.h"
@@ -84,7 +85,7 @@ TEST_F(OrganPanelTest, EveryOrganFitsANarrowPanelInEveryLanguage)
     const GameLanguage before = GameData::I().GameLanguage;
     for (size_t language = 0; language < LanguageCodes.size(); ++language) {
         GameData::I().GameLanguage = static_cast<GameLanguage>(language);
-        Localization::I().SetLocale(std::string(LanguageCodes[language]));
+        Localization::I().SetLocale(GameDataManager::CurrentLangCode());
         for (const auto& [id, row] : CsvManager::I().CsvSkillNodesDic) {
             if (row->quality != SkillNodeRarity::High)
                 continue;
@@ -95,7 +96,7 @@ TEST_F(OrganPanelTest, EveryOrganFitsANarrowPanelInEveryLanguage)
         }
     }
     GameData::I().GameLanguage = before;
-    Localization::I().SetLocale(std::string(LanguageCode(before)));
+    Localization::I().SetLocale(GameDataManager::CurrentLangCode());
     for (const std::string& text : overflowing)
         ADD_FAILURE() << text;
 }

@@ -61,7 +61,7 @@ TEST_F(WidgetsTest, LabelsTakeTheFontOfTheLanguage)
 {
     const auto& label = Place<Text>("extends: kit/Label");
     const Ref<Font> english = label.style.font;
-    Localization::I().SetLocale("jp");
+    Localization::I().SetLocale("ja");
     EXPECT_NE(label.style.font.Get(), english.Get());
     Localization::I().SetLocale("en");
     EXPECT_EQ(label.style.font.Get(), english.Get());

@@ -2,7 +2,6 @@
 
 #include "base/Files.h"
 #include "data/ClientCfg.h"
-#include "data/text/Localize.h"
 #include "engine/app/Application.h"
 #include "engine/ui/Localization.h"
 #include "progress/Player.h"
@@ -30,6 +29,19 @@ constexpr std::pair<GameFps, int> FrameRates[] = {
     {GameFps::FPS30, 30},
     {GameFps::FPS60, 60},
     {GameFps::FPS120, 120},
+};
+
+// The engine locale of each language. It picks the localised fonts and the rules for breaking lines.
+constexpr std::pair<GameLanguage, std::string_view> EngineLocales[] = {
+    {GameLanguage::Chinese_Simplified, "zh-Hans"},
+    {GameLanguage::Chinese_Traditional, "zh-Hant"},
+    {GameLanguage::English, "en"},
+    {GameLanguage::Germany, "de"},
+    {GameLanguage::Japanese, "ja"},
+    {GameLanguage::Russian, "ru"},
+    {GameLanguage::Spanish, "es"},
+    {GameLanguage::Portuguese, "pt"},
+    {GameLanguage::Ukrainian, "uk"},
 };
 
 std::optional<int> CommandLineFrameRate()
@@ -65,7 +77,10 @@ std::string GameDataManager::path()
 
 std::string GameDataManager::CurrentLangCode()
 {
-    return std::string(LanguageCode(GD().GameLanguage));
+    for (const auto& [language, locale] : EngineLocales)
+        if (language == GD().GameLanguage)
+            return std::string(locale);
+    return {};
 }
 
 void GameDataManager::Init()
@@ -117,7 +132,8 @@ void GameDataManager::OnGameEnd(Player& p)
 void GameDataManager::SetLanguage(GameLanguage language)
 {
     GD().GameLanguage = language;
-    Localization::I().SetLocale(CurrentLangCode());
+    if (std::string locale = CurrentLangCode(); !locale.empty())
+        Localization::I().SetLocale(std::move(locale));
     EventHub::I().NotifySetLanguage(language);
 }
 

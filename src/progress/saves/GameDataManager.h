@@ -13,7 +13,7 @@ public:
     static GameData& GD() { return GameData::I(); }
     // The account's own game-data file. The game saves through PublisherCloudManager instead.
     static std::string path();
-    // The locale code of the chosen language, such as "zh-Hans".
+    // The engine locale of the chosen language, such as "zh-Hans"; empty for a language that has none.
     static std::string CurrentLangCode();
 
     void Init() override;
