@@ -1,5 +1,6 @@
 #include "actors/animation/AnimationBaseMachine.h"
 
+#include "actors/animation/AnimatorHelper.h"
 #include "shell/EventHub.h"
 #include "shell/GameDriver.h"
 
@@ -21,6 +22,12 @@ EntityState* AnimationBaseMachine::FindState(std::string_view id) const
 
 void AnimationBaseMachine::Add()
 {
+    // Walking actors ask for a direction in every step, so that question is answered here once per use.
+    for (const Ref<EntityState>& state : States) {
+        state->HasUprightClips =
+            HasClip(AnimatorHelper::GetStateAddDirectionName(state->ID, AnimationDirection::Front)) ||
+            HasClip(AnimatorHelper::GetStateAddDirectionName(state->ID, AnimationDirection::Back));
+    }
     IgnoreFreezeSwitch = false;
     remove = false;
     CurState = nullptr;

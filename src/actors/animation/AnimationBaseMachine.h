@@ -31,6 +31,7 @@ public:
     bool IsRemoved() const { return remove; }
     bool IsIgnoreFreeze() const { return AddFlag.IgnoreFreeze; }
 
+    // Takes up the states and clips that the subclass has found for this use.
     virtual void Add();
     virtual void Remove();
 

@@ -2,7 +2,6 @@
 
 #include "actors/animation/AnimationBaseMachine.h"
 #include "actors/animation/AnimationStateKinds.h"
-#include "actors/animation/AnimatorHelper.h"
 #include "data/CsvManager.h"
 #include "data/rows/ActorRows.h"
 #include "engine/input/Input.h"
@@ -147,10 +146,13 @@ void AnimationStatesManager::ActorMove(AnimationBaseMachine& machine, Vector2 v,
 {
     if (machine.CurState && machine.CurState->IsDirectional() && v.SqrLength() < StandstillSqrLength)
         return;
-    // Every walking actor asks in every frame, so the state is looked up once.
+    // Every walking actor asks in every step, and most of them walk already: a machine has one state of each id, and
+    // the running one is among them.
     const std::string& move = AnimationStateName::Move;
-    if (EntityState* state = machine.FindState(move))
-        Request(machine, *state, {.Direction = DirectionOf(machine, move, v), .IgnoreFreeze = ignoreFreeze}, -1);
+    EntityState* state =
+        machine.CurState && machine.CurState->ID == move ? machine.CurState.Get() : machine.FindState(move);
+    if (state)
+        Request(machine, *state, {.Direction = DirectionOf(*state, v), .IgnoreFreeze = ignoreFreeze}, -1);
     else
         Request(machine, move, {.Direction = AnimationDirection::Right, .IgnoreFreeze = ignoreFreeze}, -1);
 }
@@ -187,15 +189,14 @@ EntityState* AnimationStatesManager::GetState(const std::string& token, const st
 const std::string& AnimationStatesManager::GetAnimationDir(const AnimationBaseMachine& machine,
                                                            const std::string& stateID, Vector2 dir)
 {
-    return machine.FindState(stateID) ? DirectionOf(machine, stateID, dir) : AnimationDirection::Right;
+    const EntityState* state = machine.FindState(stateID);
+    return state ? DirectionOf(*state, dir) : AnimationDirection::Right;
 }
 
-const std::string& AnimationStatesManager::DirectionOf(const AnimationBaseMachine& machine, const std::string& stateID,
-                                                       Vector2 dir)
+const std::string& AnimationStatesManager::DirectionOf(const EntityState& state, Vector2 dir)
 {
     using namespace AnimationDirection;
-    if (!machine.HasClip(AnimatorHelper::GetStateAddDirectionName(stateID, Front)) &&
-        !machine.HasClip(AnimatorHelper::GetStateAddDirectionName(stateID, Back)))
+    if (!state.HasUprightClips)
         return dir.x > 0 ? Right : Left;
 
     const float angle = AngleBetween(dir, Vector2::Right);

@@ -62,7 +62,7 @@ private:
     EntityState* Request(AnimationBaseMachine& machine, EntityState& wanted, const AnimationStateAddFlag& flags,
                          float duration);
     // GetAnimationDir, for a state that the machine has.
-    static const std::string& DirectionOf(const AnimationBaseMachine& machine, const std::string& stateID, Vector2 dir);
+    static const std::string& DirectionOf(const EntityState& state, Vector2 dir);
 
     std::unordered_map<std::string, Ref<AnimationBaseMachine>> Machines; // never walked
 };

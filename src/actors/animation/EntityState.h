@@ -21,6 +21,7 @@ private:
 public:
     std::string ID;
     int32_t Weight = 0;
+    bool HasUprightClips = false;        // its machine has a clip of it seen from the front or from behind
     std::string AniName;                 // the clip last played for this state
     std::function<void()> Action_Exit;   // runs at the end of OnEnter
     std::function<void()> Action_OnExit; // runs at the end of OnExit
