@@ -21,7 +21,9 @@ bool WaitForSecondsWithFreeze::KeepWaiting()
 
 void WaitForSecondsWithFreeze::Reset()
 {
-    GameDriver::I().RegUpdate(*this, false);
+    // A wait that is over is reset again when it goes back to the pool, and the driver would search its whole list.
+    if (std::exchange(m_counting, false))
+        GameDriver::I().RegUpdate(*this, false);
 }
 
 void WaitForSecondsWithFreeze::ReleaseSafe()
@@ -34,6 +36,7 @@ void WaitForSecondsWithFreeze::OnGet()
 {
     m_count = 0;
     m_active = true;
+    m_counting = true;
     GameDriver::I().RegUpdate(*this, true);
 }
 

@@ -41,6 +41,7 @@ public:
 private:
     float m_count = 0;
     bool m_active = false;
+    bool m_counting = false; // in the driver's list
 };
 
 } // namespace Velmora
