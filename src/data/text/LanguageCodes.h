@@ -11,4 +11,8 @@ namespace Velmora {
 // names.
 constexpr std::array<std::string_view, 9> LanguageCodes = {"zhs", "zht", "en", "ge", "jp", "ru", "es", "pt", "uk"};
 
+// The engine locale of each language, in the same order: it picks the localised fonts and the rules for breaking lines.
+constexpr std::array<std::string_view, 9> EngineLocales = {"zh-Hans", "zh-Hant", "en", "de", "ja",
+                                                           "ru",      "es",      "pt", "uk"};
+
 } // namespace Velmora

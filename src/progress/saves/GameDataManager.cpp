@@ -2,6 +2,7 @@
 
 #include "base/Files.h"
 #include "data/ClientCfg.h"
+#include "data/text/LanguageCodes.h"
 #include "engine/app/Application.h"
 #include "engine/ui/Localization.h"
 #include "progress/Player.h"
@@ -29,19 +30,6 @@ constexpr std::pair<GameFps, int> FrameRates[] = {
     {GameFps::FPS30, 30},
     {GameFps::FPS60, 60},
     {GameFps::FPS120, 120},
-};
-
-// The engine locale of each language. It picks the localised fonts and the rules for breaking lines.
-constexpr std::pair<GameLanguage, std::string_view> EngineLocales[] = {
-    {GameLanguage::Chinese_Simplified, "zh-Hans"},
-    {GameLanguage::Chinese_Traditional, "zh-Hant"},
-    {GameLanguage::English, "en"},
-    {GameLanguage::Germany, "de"},
-    {GameLanguage::Japanese, "ja"},
-    {GameLanguage::Russian, "ru"},
-    {GameLanguage::Spanish, "es"},
-    {GameLanguage::Portuguese, "pt"},
-    {GameLanguage::Ukrainian, "uk"},
 };
 
 std::optional<int> CommandLineFrameRate()
@@ -77,10 +65,8 @@ std::string GameDataManager::path()
 
 std::string GameDataManager::CurrentLangCode()
 {
-    for (const auto& [language, locale] : EngineLocales)
-        if (language == GD().GameLanguage)
-            return std::string(locale);
-    return {};
+    const auto index = static_cast<size_t>(GD().GameLanguage);
+    return index < EngineLocales.size() ? std::string(EngineLocales[index]) : std::string();
 }
 
 void GameDataManager::Init()
