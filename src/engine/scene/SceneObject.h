@@ -186,6 +186,7 @@ private:
     bool IsHalfTurnedInWorld() const;
     void InvalidateWorld();
     void UpdateWorld() const;
+    void MoveWorld();
 
     // What a frame reads of thousands of objects comes first, close together.
     SceneObject* m_parent = nullptr;

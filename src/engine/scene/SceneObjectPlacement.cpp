@@ -33,11 +33,29 @@ void SceneObject::UpdateWorld() const
     m_worldIsStale = false;
 }
 
+// A move changes only the origin of a world placement, so one that is up to date follows the move at once, as
+// UpdateWorld would find it, and only what hangs below goes stale. An object that a destruction cut loose keeps the
+// world of its old parent until it is asked anew, as before.
+void SceneObject::MoveWorld()
+{
+    if (m_worldIsStale || !(m_parent || m_isRoot))
+        return InvalidateWorld();
+    if (m_parent) {
+        m_world.origin = m_parent->m_world.Point(m_position);
+        m_teleportsAbove = std::max(m_lastTeleport, m_parent->m_teleportsAbove);
+    } else {
+        m_world.origin = m_position;
+        m_teleportsAbove = m_lastTeleport;
+    }
+    for (const Ref<SceneObject>& child : m_children)
+        child->InvalidateWorld();
+}
+
 void SceneObject::SetLocalPosition(Vector2 position)
 {
     m_position = position;
     m_lastTeleport = ++teleportsSoFar;
-    InvalidateWorld();
+    MoveWorld();
 }
 
 void SceneObject::SetPosition(Vector2 position)
@@ -50,7 +68,7 @@ void SceneObject::GlideTo(Vector2 position)
     const Vector2 local = m_parent ? m_parent->InverseTransformPoint(position) : position;
     // Bit for bit, or a zero that changed its sign would keep a world found with the other.
     if (std::bit_cast<uint64_t>(std::exchange(m_position, local)) != std::bit_cast<uint64_t>(local))
-        InvalidateWorld();
+        MoveWorld();
 }
 
 void SceneObject::SetLocalScale(Vector2 scale)

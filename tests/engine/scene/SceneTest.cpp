@@ -144,6 +144,63 @@ TEST_F(SceneTest, PlacementSurvivesANewParent)
     EXPECT_LT(Distance(child->LocalToWorld().xAxis, Vector2::FromAngle(30)), 1e-4f);
 }
 
+// A move of an object whose world placement is up to date keeps it so in place. Whatever was moved, every node must
+// stand exactly where a copy, which finds its placement afresh, stands.
+TEST_F(SceneTest, MovedPlacementsMatchThoseFoundAfresh)
+{
+    const Ref<SceneObject> root = Spawn(R"(
+        {position: [5, 1], scale: [2, 3], rotation: 70, halfTurned: true,
+         children: {mid: {position: [1, -2], rotation: -25, scale: 0.5,
+                          children: {leaf: {position: [0.3, 0.7], rotation: 10}}}}})");
+    SceneObject& mid = *root->Find("mid");
+    SceneObject& leaf = *root->Find("mid/leaf");
+    const struct {
+        const char* what;
+        std::function<void()> act;
+    } moves[] = {
+        {"the root glides",
+         [&] {
+             root->GlideTo({-3.1f, 4.2f});
+         }},
+        {"the middle is set",
+         [&] {
+             mid.SetPosition({0.7f, 9.3f});
+         }},
+        {"the leaf glides",
+         [&] {
+             leaf.GlideTo({1.9f, -0.4f});
+         }},
+        {"the root is set locally",
+         [&] {
+             root->SetLocalPosition({2.5f, -6});
+         }},
+        {"the leaf is set",
+         [&] {
+             leaf.SetPosition({-8, 0.1f});
+         }},
+        {"the middle glides",
+         [&] {
+             mid.GlideTo({4.4f, 4.4f});
+         }},
+    };
+    for (const auto& each : moves) {
+        for (const SceneObject* node : {root.Get(), &mid, &leaf})
+            node->LocalToWorld();
+        each.act();
+        const Ref<SceneObject> twin = SceneObject::Instantiate(*root);
+        const SceneObject* twins[] = {twin.Get(), twin->Find("mid"), twin->Find("mid/leaf")};
+        const SceneObject* nodes[] = {root.Get(), &mid, &leaf};
+        for (int i = 0; i < 3; ++i) {
+            const Affine& moved = nodes[i]->LocalToWorld();
+            const Affine& afresh = twins[i]->LocalToWorld();
+            EXPECT_EQ(moved.origin, afresh.origin) << each.what << ", " << nodes[i]->name;
+            EXPECT_EQ(moved.xAxis, afresh.xAxis) << each.what << ", " << nodes[i]->name;
+            EXPECT_EQ(moved.yAxis, afresh.yAxis) << each.what << ", " << nodes[i]->name;
+        }
+        twin->DestroyNow();
+    }
+}
+
 // A teleport of an object or of an ancestor shows in the counts below it, also one to where it already stood, while a
 // glide shows nowhere; and a moved parent still moves its children.
 TEST_F(SceneTest, TeleportsReachTheDescendantsAndGlidesDoNot)
