@@ -105,10 +105,13 @@ void ContactWorld::TakeProxies()
         if (collider->m_layer != collider->Owner().Layer()) {
             Add(*collider);
         }
-        const Vector2 travel = collider->TakeTravel();
-        if (masks.at(collider->m_layer) != 0) {
-            m_proxies.push_back({collider, collider->WorldShape(), travel, collider->m_layer, !collider->isTrigger});
+        if (masks.at(collider->m_layer) == 0) {
+            // It meets nothing, so its way is dropped unread, without a look at its object's teleports.
+            collider->m_travel = {};
+            continue;
         }
+        const Vector2 travel = collider->TakeTravel();
+        m_proxies.push_back({collider, collider->WorldShape(), travel, collider->m_layer, !collider->isTrigger});
     }
     m_colliders.resize(kept);
 }

@@ -18,7 +18,7 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-enum TestLayer { Actor = 1, Ghost, Bullet, Wall };
+enum TestLayer { Actor = 1, Ghost, Bullet, Wall, Loner }; // Loner meets nothing until a test says so
 
 // Notes what its object touches: "+name" and "-name" for triggers, "[name", "=name" and "]name" for collisions.
 class Sensor final : public Behaviour, public ContactListener {
@@ -128,6 +128,20 @@ TEST_F(PhysicsTest, AFastBulletHitsInOrderOfTravelAndATeleportedOneDoesNot)
     bullet.Get<Collider>()->SweepTo({6, 0});
     bullet.SetPosition({0, 0});
     Physics::Step();
+    EXPECT_THAT(Notes(bullet), IsEmpty());
+}
+
+// A way swept while the layer met nothing is not met later.
+TEST_F(PhysicsTest, AWaySweptOnALayerThatMeetsNothingIsForgotten)
+{
+    Circle("near", Actor, {3, 0});
+    SceneObject& bullet = Circle("bullet", Loner, {0, 0});
+    Physics::Step();
+    bullet.Get<Collider>()->SweepTo({6, 0});
+    Physics::Step();
+    Physics::SetLayersMeet(Loner, Actor, true);
+    Physics::Step();
+    Physics::SetLayersMeet(Loner, Actor, false);
     EXPECT_THAT(Notes(bullet), IsEmpty());
 }
 
