@@ -1,5 +1,6 @@
 #include "engine/backend/SdlAudio.h"
 
+#include "base/Error.h"
 #include "base/Log.h"
 #include "base/Math.h"
 #include "engine/audio/AudioClip.h"
@@ -9,6 +10,7 @@
 #include <SDL_mixer.h>
 
 #include <array>
+#include <memory>
 #include <unordered_map>
 
 namespace Engine {
@@ -30,6 +32,18 @@ int MixerVolume(float gain)
 SDL_RWops* Open(const AudioClip& clip)
 {
     return SDL_RWFromConstMem(clip.Bytes().data(), static_cast<int>(clip.Bytes().size()));
+}
+
+// 16-bit stereo at `SampleRate`, which every clip is converted to as it is decoded.
+bool OpenMixer()
+{
+    return Mix_OpenAudio(SampleRate, AUDIO_S16SYS, 2, BufferFrames) == 0;
+}
+
+// The whole clip, converted to the open mixer's format; null when it cannot be decoded.
+Mix_Chunk* LoadChunk(const AudioClip& clip)
+{
+    return Mix_LoadWAV_RW(Open(clip), 1);
 }
 
 class SdlAudioDevice final : public AudioDevice {
@@ -131,7 +145,7 @@ private:
         auto found = m_decoded.find(clip.Serial());
         if (found == m_decoded.end()) {
             std::erase_if(m_decoded, [](const auto& entry) { return !entry.second.clip; });
-            Samples samples{&clip, {Mix_LoadWAV_RW(Open(clip), 1), Mix_FreeChunk}};
+            Samples samples{&clip, {LoadChunk(clip), Mix_FreeChunk}};
             found = m_decoded.emplace(clip.Serial(), std::move(samples)).first;
         }
         return found->second.chunk.get();
@@ -170,12 +184,39 @@ void OpenSdlAudio()
         Log::Info("no sound: {}", SDL_GetError());
         return;
     }
-    if (Mix_OpenAudio(SampleRate, AUDIO_S16SYS, 2, BufferFrames) != 0) {
+    if (!OpenMixer()) {
         Log::Info("no sound: {}", Mix_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
     AudioDevice::Install(std::make_unique<SdlAudioDevice>());
+}
+
+SoundDecoder::SoundDecoder()
+{
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    if (!OpenMixer()) {
+        Fail("sounds cannot be decoded: {}", Mix_GetError());
+    }
+}
+
+SoundDecoder::~SoundDecoder()
+{
+    Mix_CloseAudio();
+    SDL_Quit();
+}
+
+DecodedSound SoundDecoder::Decode(const AudioClip& clip) const
+{
+    const std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)> chunk{LoadChunk(clip), Mix_FreeChunk};
+    if (!chunk) {
+        throw Error(Mix_GetError());
+    }
+    DecodedSound sound;
+    Mix_QuerySpec(&sound.rate, nullptr, &sound.channels);
+    const auto* samples = reinterpret_cast<const int16_t*>(chunk->abuf);
+    sound.samples.assign(samples, samples + chunk->alen / sizeof(int16_t));
+    return sound;
 }
 
 } // namespace Engine
