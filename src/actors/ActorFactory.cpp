@@ -9,12 +9,11 @@
 #include "data/CsvManager.h"
 #include "data/rows/ActorRows.h"
 #include "data/rows/LevelRows.h"
+#include "framework/util/Texts.h"
 #include "progress/Player.h"
 #include "shell/EventHub.h"
 #include "skills/MapActorFuncs.h"
 #include "skills/SkillFactory.h"
-
-#include <charconv>
 
 namespace Velmora {
 namespace {
@@ -26,13 +25,10 @@ float FromHundredths(int32_t value)
     return static_cast<float>(value) / 100.0f;
 }
 
+// A plus sign is passed over even before a minus sign, so "+-5" is a number here.
 bool IsNumber(std::string_view text)
 {
-    if (text.starts_with('+'))
-        text.remove_prefix(1);
-    int32_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc() && end == text.data() + text.size();
+    return FC::TryParseInt(text.starts_with("+-") ? text.substr(1) : text).has_value();
 }
 
 float EndlessSpeedUp(const Player& player)

@@ -22,6 +22,21 @@ TEST(Texts, CellsAreSplitStrictly)
     EXPECT_TRUE(FC::SplitToIntArray("", "&").empty());
     for (const char* cell : {"3x", "1&&2", "1&", " ", "+-1", "2147483648", "1.5"})
         EXPECT_THROW(FC::SplitToIntList(cell, "&"), Error) << cell;
+    EXPECT_EQ(FC::ParseInt(" +7\t"), 7);
+    const std::pair<const char*, std::optional<int>> numbers[] = {
+        {"12", 12},
+        {"+12", 12},
+        {"-2147483648", INT32_MIN},
+        {"+-1", std::nullopt},
+        {"--1", std::nullopt},
+        {" 1", std::nullopt},
+        {"1 ", std::nullopt},
+        {"", std::nullopt},
+        {"+", std::nullopt},
+        {"2147483648", std::nullopt},
+    };
+    for (const auto& [text, number] : numbers)
+        EXPECT_EQ(FC::TryParseInt(text), number) << text;
     EXPECT_EQ(FC::Combine({"a", "", "b"}, ',', true), "a,b");
     EXPECT_EQ(FC::Combine({"a", "", "b"}, ',', false), "a,,b");
     EXPECT_EQ(FC::Combine({}, ',', false), std::nullopt);

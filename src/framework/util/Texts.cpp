@@ -42,20 +42,28 @@ std::vector<std::string> AbsoluteSegments(std::string_view path)
 
 } // namespace
 
+std::optional<int> TryParseInt(std::string_view text)
+{
+    // from_chars takes a minus sign but no plus sign.
+    if (text.starts_with('+') && !text.starts_with("+-"))
+        text.remove_prefix(1);
+    int value = 0;
+    const char* const end = text.data() + text.size();
+    const auto parsed = std::from_chars(text.data(), end, value);
+    if (parsed.ec != std::errc() || parsed.ptr != end)
+        return std::nullopt;
+    return value;
+}
+
 int ParseInt(std::string_view text)
 {
     constexpr std::string_view Blanks = " \t\r\n";
     std::string_view digits = text.substr(0, text.find_last_not_of(Blanks) + 1);
     digits.remove_prefix(std::min(digits.size(), digits.find_first_not_of(Blanks)));
-    if (digits.starts_with('+') && !digits.starts_with("+-"))
-        digits.remove_prefix(1);
-
-    int value = 0;
-    const char* const end = digits.data() + digits.size();
-    const auto parsed = std::from_chars(digits.data(), end, value);
-    if (parsed.ec != std::errc() || parsed.ptr != end)
+    const std::optional<int> value = TryParseInt(digits);
+    if (!value)
         Fail("\"{}\" is not an integer", text);
-    return value;
+    return *value;
 }
 
 std::vector<std::string> StringToStringList(std::string_view s, std::string_view c)

@@ -7,6 +7,9 @@
 
 namespace Dravik::FC {
 
+// The text if it is a decimal int32 and nothing else: a sign, plus or minus, may stand before the digits, but no
+// blanks.
+std::optional<int> TryParseInt(std::string_view text);
 // Throws unless the text is a decimal int32. A sign and blanks around it are allowed.
 int ParseInt(std::string_view text);
 

@@ -5,11 +5,10 @@
 #include "data/text/LanguageCodes.h"
 #include "engine/app/Application.h"
 #include "engine/ui/Localization.h"
+#include "framework/util/Texts.h"
 #include "progress/Player.h"
 #include "progress/saves/SaveFiles.h"
 #include "shell/EventHub.h"
-
-#include <charconv>
 
 namespace Velmora {
 
@@ -38,10 +37,9 @@ std::optional<int> CommandLineFrameRate()
     for (const std::string& argument : ClientCfg::CommandLineArgs()) {
         if (!argument.starts_with(Option))
             continue;
-        int rate = 0;
-        const char* last = argument.data() + argument.size();
-        const auto [end, error] = std::from_chars(argument.data() + Option.size(), last, rate);
-        return error == std::errc() && end == last ? std::optional(rate) : std::nullopt;
+        // A plus sign is not taken.
+        const std::string_view rate = std::string_view(argument).substr(Option.size());
+        return rate.starts_with('+') ? std::nullopt : FC::TryParseInt(rate);
     }
     return std::nullopt;
 }
