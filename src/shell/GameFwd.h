@@ -1,6 +1,5 @@
 #pragma once
 
-#include "framework/geometry/Pos.h"
 #include "shell/Prelude.h"
 
 // Declarations of the game types that cross folder borders, for headers that only pass them along.
@@ -44,15 +43,9 @@ class Skill;
 class SkillHitWrap;
 class SkillNode;
 
+enum class BeamUpdateType : int32_t;
 enum class BrainUnEffectReason : int32_t;
 enum class ChestType : int32_t;
 enum class GameLanguage : int32_t;
-
-// Whether a beam is drawn once or follows its ends. Known as `BeamSkill::UpdateType`; it is defined here because a
-// nested type cannot be declared ahead of its class.
-enum class BeamUpdateType : int32_t { Never, Frame };
-
-// Told the position, in world units, that a walk has reached.
-using MoveCallback = std::function<void(Vector2)>;
 
 } // namespace Velmora

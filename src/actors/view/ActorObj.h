@@ -10,6 +10,7 @@
 #include "shell/GameFwd.h"
 #include "shell/Prelude.h"
 #include "shell/Updates.h"
+#include "shell/events/PlayerInputEvents.h"
 
 namespace Engine {
 class Animator;

@@ -3,6 +3,7 @@
 #include "battlefield/effects/AttackEffect.h"
 #include "framework/pools/GroupObjectPool.h"
 #include "shell/Updates.h"
+#include "skills/attacks/BeamSkill.h"
 
 namespace Engine {
 class LineRenderer;

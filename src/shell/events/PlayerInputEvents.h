@@ -1,8 +1,12 @@
 #pragma once
 
+#include "framework/geometry/Pos.h"
 #include "shell/GameFwd.h"
 
 namespace Velmora {
+
+// Told the position, in world units, that a walk has reached.
+using MoveCallback = std::function<void(Vector2)>;
 
 // What the player asks their creature to do, and the answers that move its view.
 struct PlayerInputEvents {

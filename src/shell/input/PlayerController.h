@@ -2,6 +2,7 @@
 
 #include "shell/GameFwd.h"
 #include "shell/Updates.h"
+#include "shell/events/PlayerInputEvents.h"
 #include "shell/input/HotkeyDefine.h"
 
 namespace Velmora {

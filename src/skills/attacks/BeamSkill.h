@@ -7,6 +7,10 @@ namespace Velmora {
 class BeamEffectNode;
 class CsvBeam;
 
+// Whether a beam is drawn once or follows its ends. Known as `BeamSkill::UpdateType`; it stands outside the class so
+// that the event hub can declare it ahead, which a nested type cannot be.
+enum class BeamUpdateType : int32_t { Never, Frame };
+
 // A beam between two scene objects. It removes itself when either end goes away.
 class BeamSkill final : public Skill {
 public:
