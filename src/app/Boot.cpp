@@ -6,7 +6,6 @@
 #include "base/ScopeExit.h"
 #include "battlefield/AttackBehaviours.h"
 #include "battlefield/BattlefieldBehaviours.h"
-#include "data/DataBehaviours.h"
 #include "data/text/Localize.h"
 #include "engine/EngineBehaviours.h"
 #include "engine/app/Application.h"
@@ -40,7 +39,6 @@ void OpenContent(const std::string& assetFolder)
 {
     RegisterEngine();
     BehaviourRegistry& registry = BehaviourRegistry::I();
-    RegisterDataBehaviours(registry);
     RegisterActorBehaviours(registry);
     RegisterAttackBehaviours(registry);
     RegisterBattlefieldBehaviours(registry);

@@ -1,5 +1,6 @@
 #include "engine/scene/BehaviourRegistry.h"
 #include "shell/ShellBehaviours.h"
+#include "shell/dev/AssetManageDemo.h"
 #include "shell/dev/AudioMixerManager.h"
 #include "shell/dev/Bezier.h"
 #include "shell/dev/CollisionCtrl.h"
@@ -19,6 +20,7 @@ void RegisterDevBehaviours(BehaviourRegistry& registry)
 {
     registry.Add<AETestFunc>("AETestFunc");
     registry.Add<Agent>("Agent");
+    registry.Add<AssetManageDemo>("AssetManageDemo");
     registry.Add<AudioMixerManager>("AudioMixerManager");
     registry.Add<Bezier>("Bezier");
     registry.Add<CircleDrawer>("CircleDrawer");

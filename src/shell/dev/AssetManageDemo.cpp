@@ -1,4 +1,4 @@
-#include "data/assets/AssetManageDemo.h"
+#include "shell/dev/AssetManageDemo.h"
 
 #include "data/assets/AssetManager.h"
 #include "data/csv/CsvCells.h"
