@@ -1,5 +1,7 @@
 #include "game/Meter.h"
 
+#include "base/ObjectHeap.h"
+
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -10,6 +12,12 @@
 namespace {
 
 thread_local int64_t t_allocations = 0;
+
+// Calls of operator new on this thread and blocks for Objects, which only the main thread makes.
+int64_t Allocated()
+{
+    return t_allocations + Base::ObjectHeap::Taken();
+}
 
 double MillisecondsOf(clockid_t clock)
 {
@@ -47,7 +55,7 @@ double MillisecondsOf(clockid_t clock)
 
 namespace Velmora {
 
-Meter::Meter() : m_milliseconds(MillisecondsOf(CLOCK_THREAD_CPUTIME_ID)), m_allocations(t_allocations) {}
+Meter::Meter() : m_milliseconds(MillisecondsOf(CLOCK_THREAD_CPUTIME_ID)), m_allocations(Allocated()) {}
 
 double Meter::Milliseconds() const
 {
@@ -56,7 +64,7 @@ double Meter::Milliseconds() const
 
 double Meter::Allocations() const
 {
-    return static_cast<double>(t_allocations - m_allocations);
+    return static_cast<double>(Allocated() - m_allocations);
 }
 
 double Meter::ProcessMilliseconds()

@@ -12,7 +12,7 @@ public:
     Meter();
 
     double Milliseconds() const;
-    // Calls of operator new.
+    // Calls of operator new, and blocks taken for Objects.
     double Allocations() const;
 
     // Of the whole process, since its launch.

@@ -7,6 +7,7 @@
 // Object whose count reaches zero is only queued; the queue is emptied between frames. Main thread only.
 
 #include "base/Error.h"
+#include "base/ObjectHeap.h"
 
 #include <concepts>
 #include <cstddef>
@@ -82,6 +83,10 @@ public:
 
     // How many Objects exist, for leak checks.
     static size_t LiveCount();
+
+    // Objects are packed together in a heap of their own.
+    static void* operator new(size_t size) { return ObjectHeap::Take(size); }
+    static void operator delete(void* block, size_t size) noexcept { ObjectHeap::Give(block, size); }
 
 protected:
     Object();
@@ -275,6 +280,7 @@ template <class T, class... Args>
 Ref<T> Make(Args&&... args)
 {
     static_assert(std::is_base_of_v<Object, T>, "Make is for subclasses of Object");
+    static_assert(alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__, "the object heap aligns no further");
     const Detail::Birth birth;
     Ref<T> made;
     made.m_pointer = new T(std::forward<Args>(args)...);

@@ -1,0 +1,94 @@
+#include "base/ObjectHeap.h"
+
+#include "base/HugePages.h"
+
+#include <array>
+#include <new>
+
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
+
+namespace Base {
+namespace {
+
+constexpr size_t Granule = 16; // also the alignment of every block
+constexpr size_t Classes = ObjectHeap::LargestBlock / Granule;
+constexpr size_t HugePage = size_t{2} << 20;
+// Address space only: a page is backed when it is first touched.
+constexpr size_t RegionSize = size_t{256} << 20;
+
+struct FreeBlock {
+    FreeBlock* next;
+};
+
+struct Heap {
+    std::array<FreeBlock*, Classes> free{};
+    // The part of the current region that no block has used yet.
+    std::byte* next = nullptr;
+    std::byte* end = nullptr;
+    int64_t taken = 0;
+};
+
+// Constant-initialised, so that Objects made by other static initialisers find it ready.
+constinit Heap g_heap{};
+
+void OpenRegion(Heap& heap)
+{
+#ifdef __linux__
+    // One huge page more than needed, to start on a huge page's boundary.
+    void* mapped = mmap(nullptr, RegionSize + HugePage, PROT_READ | PROT_WRITE,
+                        MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    if (mapped == MAP_FAILED)
+        throw std::bad_alloc();
+    auto* const first = static_cast<std::byte*>(mapped);
+    const auto skipped = (HugePage - reinterpret_cast<uintptr_t>(first) % HugePage) % HugePage;
+    std::byte* const start = first + skipped;
+    if (skipped > 0)
+        munmap(first, skipped);
+    munmap(start + RegionSize, HugePage - skipped);
+    HugePages::Advise(start, RegionSize);
+#else
+    auto* const start = static_cast<std::byte*>(::operator new(RegionSize, std::align_val_t{Granule}));
+#endif
+    heap.next = start;
+    heap.end = start + RegionSize;
+}
+
+} // namespace
+
+void* ObjectHeap::Take(size_t size)
+{
+    if (HugePages::Sanitized || size > LargestBlock)
+        return ::operator new(size);
+    Heap& heap = g_heap;
+    const size_t index = size == 0 ? 0 : (size - 1) / Granule;
+    ++heap.taken;
+    if (FreeBlock* block = heap.free[index]) {
+        heap.free[index] = block->next;
+        return block;
+    }
+    const size_t bytes = (index + 1) * Granule;
+    if (static_cast<size_t>(heap.end - heap.next) < bytes)
+        OpenRegion(heap);
+    return std::exchange(heap.next, heap.next + bytes);
+}
+
+void ObjectHeap::Give(void* block, size_t size) noexcept
+{
+    if (!block)
+        return;
+    if (HugePages::Sanitized || size > LargestBlock) {
+        ::operator delete(block, size);
+        return;
+    }
+    FreeBlock*& free = g_heap.free[size == 0 ? 0 : (size - 1) / Granule];
+    free = new (block) FreeBlock{free};
+}
+
+int64_t ObjectHeap::Taken()
+{
+    return g_heap.taken;
+}
+
+} // namespace Base
