@@ -79,7 +79,7 @@ void ObjectHeap::Give(void* block, size_t size) noexcept
     if (!block)
         return;
     if (HugePages::Sanitized || size > LargestBlock) {
-        ::operator delete(block, size);
+        ::operator delete(block);
         return;
     }
     FreeBlock*& free = g_heap.free[size == 0 ? 0 : (size - 1) / Granule];
