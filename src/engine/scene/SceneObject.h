@@ -185,6 +185,8 @@ private:
 
     bool IsHalfTurnedInWorld() const;
     void InvalidateWorld();
+    // While this object's world stays fresh.
+    void InvalidateChildren();
     void UpdateWorld() const;
     void MoveWorld();
 
@@ -199,6 +201,8 @@ private:
     mutable uint64_t m_teleportsAbove = 0;
     int m_layer = 0;
     mutable bool m_worldIsStale = true; // then so is every descendant's
+    // Set while m_world is fresh and every child's is known to be stale, so that the next move need not visit them.
+    mutable bool m_childrenAreStale = false;
     bool m_halfTurned = false;
     bool m_active = true;
     bool m_activeInHierarchy = false;

@@ -11,14 +11,24 @@ uint64_t teleportsSoFar = 0;
 
 } // namespace
 
+// A body moves several times in a step and between two drawings, and its children are stale after the first move. So
+// an object remembers that, and later moves visit none of them until one of their worlds is found again.
 void SceneObject::InvalidateWorld()
 {
     if (std::exchange(m_worldIsStale, true))
+        return;
+    InvalidateChildren();
+}
+
+void SceneObject::InvalidateChildren()
+{
+    if (std::exchange(m_childrenAreStale, true))
         return;
     for (const Ref<SceneObject>& child : m_children)
         child->InvalidateWorld();
 }
 
+// Whatever hangs below a stale world is stale too, so a world found anew has only stale children.
 void SceneObject::UpdateWorld() const
 {
     const Vector2 mirror{m_halfTurned ? -1.0f : 1.0f, 1};
@@ -26,11 +36,13 @@ void SceneObject::UpdateWorld() const
     if (m_parent) {
         m_world = m_parent->LocalToWorld() * local;
         m_teleportsAbove = std::max(m_lastTeleport, m_parent->m_teleportsAbove);
+        m_parent->m_childrenAreStale = false;
     } else {
         m_world = local;
         m_teleportsAbove = m_lastTeleport;
     }
     m_worldIsStale = false;
+    m_childrenAreStale = true;
 }
 
 // A move changes only the origin of a world placement, so one that is up to date follows the move at once, as
@@ -47,8 +59,7 @@ void SceneObject::MoveWorld()
         m_world.origin = m_position;
         m_teleportsAbove = m_lastTeleport;
     }
-    for (const Ref<SceneObject>& child : m_children)
-        child->InvalidateWorld();
+    InvalidateChildren();
 }
 
 void SceneObject::SetLocalPosition(Vector2 position)
