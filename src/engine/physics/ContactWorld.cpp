@@ -94,14 +94,14 @@ void ContactWorld::TakeProxies()
             Prefetch(&later->Owner());
         }
         Collider* collider = m_colliders[i];
-        if (!collider) {
-            continue;
-        }
         collider->m_listed = collider->m_ticket != 0;
         if (!collider->m_listed) {
             continue;
         }
-        m_colliders[kept++] = m_colliders[i];
+        if (kept != i) {
+            m_colliders[kept] = std::move(m_colliders[i]);
+        }
+        ++kept;
         if (collider->m_layer != collider->Owner().Layer()) {
             Add(*collider);
         }

@@ -58,7 +58,9 @@ private:
     void FindContacts();
     void TestPair(const Proxy& a, const Proxy& b);
 
-    std::vector<Weak<Collider>> m_colliders;
+    // Held, so that a step reads only the colliders themselves to find which are still enabled: a destroyed one has
+    // been disabled, and is let go at the next step.
+    std::vector<Ref<Collider>> m_colliders;
     std::vector<Weak<RigidBody>> m_moved;
     uint64_t m_lastTicket = 0;
     ContactTracker m_tracker;
