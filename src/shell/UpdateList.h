@@ -2,6 +2,7 @@
 
 #include "base/Object.h"
 #include "engine/Prefetch.h"
+#include "engine/scene/Behaviour.h"
 
 #include <algorithm>
 #include <vector>
@@ -17,7 +18,9 @@ public:
     void Register(Callback& callback, bool add)
     {
         if (add) {
-            m_entries.push_back({&callback, Base::Lifeline(Base::ObjectOf(&callback))});
+            const Base::Object* object = Base::ObjectOf(&callback);
+            const auto* behaviour = dynamic_cast<const Engine::Behaviour*>(object);
+            m_entries.push_back({&callback, Base::Lifeline(object), behaviour ? behaviour->OwnerIfAny() : nullptr});
             return;
         }
         // A dead entry may have had this address before.
@@ -36,6 +39,8 @@ public:
         for (size_t index = 0; index < m_entries.size();) {
             if (const size_t later = index + Engine::PrefetchDistance; later < m_entries.size())
                 Engine::PrefetchBytes(m_entries[later].life.Get(), TypicalSize);
+            if (const size_t sooner = index + Engine::PrefetchDistance / 2; sooner < m_entries.size())
+                Engine::Prefetch(m_entries[sooner].owner);
             if (m_entries[index].life.IsCut())
                 m_entries.erase(m_entries.begin() + static_cast<std::ptrdiff_t>(index));
             else
@@ -49,6 +54,9 @@ private:
     struct Entry {
         Callback* callback;
         Base::Lifeline life;
+        // The scene object of a behaviour, which nearly every update reads. It is only ever prefetched, which reads
+        // nothing, so it may outlive its object.
+        const Engine::SceneObject* owner;
     };
 
     std::vector<Entry> m_entries;

@@ -28,6 +28,8 @@ public:
             Fail("the behaviour has no scene object");
         return *m_sceneObject;
     }
+    // Null before the behaviour is attached and once it has been destroyed.
+    SceneObject* OwnerIfAny() const { return m_sceneObject; }
 
     bool IsEnabled() const { return m_enabled; }
     void SetEnabled(bool enabled);
