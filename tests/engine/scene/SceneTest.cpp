@@ -8,7 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
+#include <string>
+#include <vector>
 
 using namespace Engine;
 
@@ -183,19 +186,40 @@ TEST_F(SceneTest, MovedPlacementsMatchThoseFoundAfresh)
              mid.GlideTo({4.4f, 4.4f});
          }},
     };
-    for (const auto& each : moves) {
+    // A second move may follow the first with some or none of the placements read in between, and must still reach
+    // what the first left stale or what a read found again.
+    const std::vector<std::vector<const SceneObject*>> readsBetween = {{}, {&leaf}, {&mid}, {root.Get()}};
+    constexpr size_t None = SIZE_MAX;
+    const struct {
+        size_t first;
+        size_t second;
+        size_t reads;
+    } runs[] = {{0, None, 0}, {1, None, 0}, {2, None, 0}, {3, None, 0}, {4, None, 0}, {5, None, 0},
+                {0, 3, 0},    {0, 3, 1},    {0, 3, 2},    {0, 3, 3},    {0, 1, 1},    {1, 5, 0},
+                {1, 5, 1},    {5, 0, 1},    {5, 0, 2},    {3, 2, 2}};
+    for (const auto& run : runs) {
         for (const SceneObject* node : {root.Get(), &mid, &leaf})
             node->LocalToWorld();
-        each.act();
+        moves[run.first].act();
+        std::string what = moves[run.first].what;
+        if (run.second != None) {
+            what += ", then";
+            for (const SceneObject* node : readsBetween[run.reads]) {
+                node->LocalToWorld();
+                what += " with " + node->name + " read,";
+            }
+            moves[run.second].act();
+            what += std::string(" ") + moves[run.second].what;
+        }
         const Ref<SceneObject> twin = SceneObject::Instantiate(*root);
         const SceneObject* twins[] = {twin.Get(), twin->Find("mid"), twin->Find("mid/leaf")};
         const SceneObject* nodes[] = {root.Get(), &mid, &leaf};
         for (int i = 0; i < 3; ++i) {
             const Affine& moved = nodes[i]->LocalToWorld();
             const Affine& afresh = twins[i]->LocalToWorld();
-            EXPECT_EQ(moved.origin, afresh.origin) << each.what << ", " << nodes[i]->name;
-            EXPECT_EQ(moved.xAxis, afresh.xAxis) << each.what << ", " << nodes[i]->name;
-            EXPECT_EQ(moved.yAxis, afresh.yAxis) << each.what << ", " << nodes[i]->name;
+            EXPECT_EQ(moved.origin, afresh.origin) << what << ", " << nodes[i]->name;
+            EXPECT_EQ(moved.xAxis, afresh.xAxis) << what << ", " << nodes[i]->name;
+            EXPECT_EQ(moved.yAxis, afresh.yAxis) << what << ", " << nodes[i]->name;
         }
         twin->DestroyNow();
     }
