@@ -314,8 +314,14 @@ void Animator::ApplyPose()
 {
     for (int layer = 0; HasLayer(layer); ++layer) {
         AnimationClip& clip = *StateOf(layer).clip;
-        const float time = m_playheads[layer].time;
-        m_pose.Mix(Owner(), clip, clip.Loops() ? time - std::floor(time) : time);
+        if (clip.Tracks().empty()) {
+            continue;
+        }
+        Playhead& playhead = m_playheads[layer];
+        if (playhead.binding == Pose::Unbound) {
+            playhead.binding = m_pose.Bind(Owner(), clip);
+        }
+        m_pose.Mix(clip, playhead.binding, clip.Loops() ? playhead.time - std::floor(playhead.time) : playhead.time);
     }
     m_pose.Apply();
 }
