@@ -60,6 +60,12 @@ EntityState* AnimationStatesManager::SetMachineState(const std::string& token, c
     return machine ? Request(*machine, animationstateName, addFlags, duration) : nullptr;
 }
 
+EntityState* AnimationStatesManager::SetMachineState(AnimationBaseMachine& machine, const std::string& animationstateName,
+                                                     const AnimationStateAddFlag& addFlags, float duration)
+{
+    return Request(machine, animationstateName, addFlags, duration);
+}
+
 EntityState* AnimationStatesManager::Request(AnimationBaseMachine& machine, const std::string& name,
                                              const AnimationStateAddFlag& flags, float duration)
 {

@@ -31,6 +31,9 @@ public:
     // length and a negative one has no end. A state that the machine lacks counts as ended inside this call.
     EntityState* SetMachineState(const std::string& token, const std::string& animationstateName,
                                  const AnimationStateAddFlag& addFlags = {}, float duration = 0);
+    // The same, for a machine that the caller has found already.
+    EntityState* SetMachineState(AnimationBaseMachine& machine, const std::string& animationstateName,
+                                 const AnimationStateAddFlag& addFlags = {}, float duration = 0);
     // Switches without asking the running state.
     void ChangeState(AnimationBaseMachine* machine, EntityState* state);
     // Queues a state.

@@ -169,6 +169,8 @@ private:
     void CopyPositionToActor();
     void SetMoveDir(Vector2 dir);
     void UpdateMovePath(float dt);
+    // The machine of this view's actor, as AnimationStatesManager has it under the actor's token.
+    AnimationBaseMachine* Machine();
     void AnimateWalk();
     void ReportIfInvisible();
     void OnRepel(Vector2 aimPos);

@@ -104,7 +104,8 @@ void ActorObj::OnFixedUpdate()
     } else if (ShowsPlayer()) {
         CopyPositionToActor();
     } else if (Actor->Csv->type == ActorType::Unit) {
-        PlayerStateAnimation(AnimationStateName::Idle, {}, -1);
+        if (AnimationBaseMachine* machine = Machine())
+            AnimationStatesManager::I().SetMachineState(*machine, AnimationStateName::Idle, {}, -1);
     }
 
     if (m_pushBack)
@@ -113,14 +114,18 @@ void ActorObj::OnFixedUpdate()
         UpdateMovePath(Time::FixedStep);
 }
 
-// Every enemy does this in every step, so the machine is not looked up by its token each time.
+// Every unit asks for its walk or its rest in every step, so the machine is not looked up by its token each time.
+AnimationBaseMachine* ActorObj::Machine()
+{
+    if (!m_machine || m_machine->IsRemoved())
+        m_machine = AnimationStatesManager::I().GetMachine(Actor->UID);
+    return m_machine;
+}
+
 void ActorObj::AnimateWalk()
 {
-    AnimationStatesManager& animations = AnimationStatesManager::I();
-    if (!m_machine || m_machine->IsRemoved())
-        m_machine = animations.GetMachine(Actor->UID);
-    if (m_machine)
-        animations.ActorMove(*m_machine, MoveDir, false);
+    if (AnimationBaseMachine* machine = Machine())
+        AnimationStatesManager::I().ActorMove(*machine, MoveDir, false);
 }
 
 // The player's path

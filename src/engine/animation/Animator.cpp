@@ -16,9 +16,11 @@ namespace {
 // States that one update may pass through. It ends a ring of states that take no time.
 constexpr int MostStatesPerUpdate = 8;
 
-std::vector<Weak<Animator>>& Listed()
+// Held, not watched: asking a Weak whether its animator lives reads one more scattered record for every animator in
+// every frame. An animator that is destroyed is no longer active and enabled, so it leaves at the end of the next walk.
+std::vector<Ref<Animator>>& Listed()
 {
-    static std::vector<Weak<Animator>> animators;
+    static std::vector<Ref<Animator>> animators;
     return animators;
 }
 
@@ -123,7 +125,7 @@ void Animator::SetParameter(std::string_view parameter, bool value, bool isTrigg
 void Animator::UpdateAll(float seconds)
 {
     // By index: an animator that a callback enables joins the list and is posed before it is first drawn.
-    std::vector<Weak<Animator>>& animators = Listed();
+    std::vector<Ref<Animator>>& animators = Listed();
     const auto at = [&](size_t i) { return i < animators.size() ? animators[i].Get() : nullptr; };
     for (size_t i = 0; i < animators.size(); ++i) {
         Prefetch(at(i + PrefetchDistance));
@@ -136,12 +138,11 @@ void Animator::UpdateAll(float seconds)
         if (const Animator* soon = at(i + PrefetchDistance / 4)) {
             soon->m_pose.PrefetchTargets();
         }
-        if (Animator* animator = animators[i]) {
-            Guarded("an animator", [&] { animator->Update(seconds); });
-        }
+        Animator* animator = animators[i].Get();
+        Guarded("an animator", [&] { animator->Update(seconds); });
     }
-    std::erase_if(animators, [](Animator* animator) {
-        return !animator || !(animator->m_listed = animator->IsActiveAndEnabled());
+    std::erase_if(animators, [](const Ref<Animator>& animator) {
+        return !(animator->m_listed = animator->IsActiveAndEnabled());
     });
 }
 
@@ -313,8 +314,14 @@ void Animator::ApplyPose()
 {
     for (int layer = 0; HasLayer(layer); ++layer) {
         AnimationClip& clip = *StateOf(layer).clip;
-        const float time = m_playheads[layer].time;
-        m_pose.Mix(Owner(), clip, clip.Loops() ? time - std::floor(time) : time);
+        if (clip.Tracks().empty()) {
+            continue;
+        }
+        Playhead& playhead = m_playheads[layer];
+        if (playhead.binding == Pose::Unbound) {
+            playhead.binding = m_pose.Bind(Owner(), clip);
+        }
+        m_pose.Mix(clip, playhead.binding, clip.Loops() ? playhead.time - std::floor(playhead.time) : playhead.time);
     }
     m_pose.Apply();
 }

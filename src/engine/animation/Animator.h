@@ -59,6 +59,8 @@ private:
         Phase phase = Phase::Entering;
         // Changes with every entry, so that a callback's interference is noticed.
         uint32_t entry = 0;
+        // Of the state's clip, from the first time that it is posed in this entry.
+        Pose::Binding binding = Pose::Unbound;
     };
 
     struct Parameter {

@@ -160,12 +160,9 @@ struct Pose::Channel {
 Pose::Pose() = default;
 Pose::~Pose() = default;
 
-void Pose::Mix(SceneObject& root, AnimationClip& clip, float time)
+void Pose::Mix(const AnimationClip& clip, Binding binding, float time)
 {
-    if (clip.Tracks().empty()) {
-        return;
-    }
-    const std::span<const int16_t> channels = ChannelsOf(root, clip);
+    const std::span<const int16_t> channels = std::span(m_links).subspan(binding, clip.Tracks().size());
     for (size_t i = 0; i < channels.size(); ++i) {
         if (channels[i] < 0) {
             continue;
@@ -201,7 +198,6 @@ void Pose::Relax()
 void Pose::PrefetchChannels() const
 {
     Prefetch(m_channels);
-    Prefetch(m_clips);
     Prefetch(m_links);
 }
 
@@ -221,16 +217,16 @@ void Pose::PrefetchTargets() const
     }
 }
 
-std::span<const int16_t> Pose::ChannelsOf(SceneObject& root, AnimationClip& clip)
+Pose::Binding Pose::Bind(SceneObject& root, AnimationClip& clip)
 {
     auto bound = std::ranges::find_if(m_clips, [&](const BoundClip& each) { return each.clip.Get() == &clip; });
     if (bound == m_clips.end()) {
-        bound = m_clips.insert(bound, {&clip, m_links.size()});
+        bound = m_clips.insert(bound, {&clip, static_cast<Binding>(m_links.size())});
         for (const AnimationClip::Track& track : clip.Tracks()) {
             m_links.push_back(ChannelFor(root, track));
         }
     }
-    return std::span(m_links).subspan(bound->firstLink, clip.Tracks().size());
+    return bound->firstLink;
 }
 
 int16_t Pose::ChannelFor(SceneObject& root, const AnimationClip::Track& track)

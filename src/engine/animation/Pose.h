@@ -18,9 +18,15 @@ public:
     Pose();
     ~Pose();
 
-    // Lays `clip`, at a share of its length, over what was mixed since the last `Apply`. Tracks for nodes or
-    // components that `root` lacks are passed over, so a clip can be shared by figures with fewer parts.
-    void Mix(SceneObject& root, AnimationClip& clip, float time);
+    // Where the channels of a clip's tracks are listed. It stays good for as long as the pose.
+    using Binding = uint32_t;
+    static constexpr Binding Unbound = UINT32_MAX;
+
+    // Finds the channels for the tracks of `clip`, making those that are new. Tracks for nodes or components that
+    // `root` lacks are passed over, so a clip can be shared by figures with fewer parts.
+    Binding Bind(SceneObject& root, AnimationClip& clip);
+    // Lays `clip`, which `binding` bound, at a share of its length over what was mixed since the last `Apply`.
+    void Mix(const AnimationClip& clip, Binding binding, float time);
     // Writes what was mixed, and rest values to the channels that nothing drove.
     void Apply();
     // Returns to the rest values, but shows and hides nothing: safe while the tree is being deactivated.
@@ -35,10 +41,9 @@ private:
 
     struct BoundClip {
         Ref<AnimationClip> clip;
-        size_t firstLink;
+        Binding firstLink;
     };
 
-    std::span<const int16_t> ChannelsOf(SceneObject& root, AnimationClip& clip);
     int16_t ChannelFor(SceneObject& root, const AnimationClip::Track& track);
 
     std::vector<Channel> m_channels;
