@@ -143,6 +143,9 @@ public:
     const Object* Get() const { return IsAlive() ? m_anchor->object : nullptr; }
     uint64_t Serial() const { return m_serial; }
 
+    // Asks for what IsAlive reads, for a loop that checks this lifeline a few turns later. It reads nothing.
+    void Prefetch() const { __builtin_prefetch(m_anchor); }
+
 private:
     const Detail::Anchor* m_anchor = nullptr;
     uint64_t m_serial = 0;

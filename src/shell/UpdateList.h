@@ -37,6 +37,9 @@ public:
     void Walk(Call call)
     {
         for (size_t index = 0; index < m_entries.size();) {
+            // The lifeline's record first, so that asking it for the object a few turns later does not wait.
+            if (const size_t latest = index + 2 * Engine::PrefetchDistance; latest < m_entries.size())
+                m_entries[latest].life.Prefetch();
             if (const size_t later = index + Engine::PrefetchDistance; later < m_entries.size())
                 Engine::PrefetchBytes(m_entries[later].life.Get(), TypicalSize);
             if (const size_t sooner = index + Engine::PrefetchDistance / 2; sooner < m_entries.size())

@@ -209,6 +209,7 @@ void Pose::PrefetchTargets() const
         if (!channel.displaced) {
             continue;
         }
+        channel.life.Prefetch();
         if (target.number) {
             Prefetch(target.number);
         } else if (!target.sprite && std::exchange(last, target.holder) != target.holder) {
