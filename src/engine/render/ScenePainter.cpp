@@ -101,12 +101,21 @@ void ScenePainter::Sort()
 
     // What is unchanged closes up at the front, in its order.
     const std::span<Renderer* const> renderers = Renderer::Enabled();
+    const auto rendererAt = [&](size_t place) -> const Renderer* {
+        const size_t slot = place < m_entries.size() ? m_entries[place].slot : renderers.size();
+        return slot < renderers.size() ? renderers[slot] : nullptr;
+    };
     m_changed.clear();
     size_t unchanged = 0;
     for (size_t i = 0; i < m_entries.size(); ++i) {
-        if (i + 2 * PrefetchDistance < m_entries.size()) {
-            const size_t later = m_entries[i + 2 * PrefetchDistance].slot;
-            Prefetch(later < renderers.size() ? renderers[later] : nullptr);
+        // A figure's renderer leads to its group, and the group to the figure's place; each is asked for once the one
+        // before it has arrived.
+        Prefetch(rendererAt(i + 2 * PrefetchDistance));
+        if (const Renderer* later = rendererAt(i + PrefetchDistance))
+            Prefetch(later->m_group.Get());
+        if (const Renderer* later = rendererAt(i + PrefetchDistance / 2)) {
+            if (const SortingGroup* group = later->Group())
+                Prefetch(&group->Owner());
         }
         const Entry& last = m_entries[i];
         if (last.slot < renderers.size()) {
