@@ -44,10 +44,13 @@ const DrawList& ScenePainter::Paint()
 
     const auto draw = [this](std::span<const Entry> entries) {
         for (size_t i = 0; i < entries.size(); ++i) {
-            if (i + PrefetchDistance < entries.size()) {
+            // The renderer, then its object, then the object's parent, from which a stale placement is found.
+            if (i + PrefetchDistance < entries.size())
                 PrefetchBytes(entries[i + PrefetchDistance].renderer, sizeof(SpriteRenderer));
+            if (i + PrefetchDistance / 2 < entries.size())
                 Prefetch(&entries[i + PrefetchDistance / 2].renderer->Owner());
-            }
+            if (i + PrefetchDistance / 4 < entries.size())
+                Prefetch(entries[i + PrefetchDistance / 4].renderer->Owner().Parent());
             Guarded("drawing", [&] { entries[i].renderer->Draw(m_list); });
         }
     };
