@@ -32,7 +32,7 @@ void Renderer::SetSortingLayer(std::string_view layerName)
 
 const SortingGroup* Renderer::Group() const
 {
-    return m_group.Get();
+    return m_group.IsDestroyed() ? nullptr : m_group.Get();
 }
 
 void Renderer::SetGroup(SortingGroup* group)

@@ -31,6 +31,7 @@ public:
     void SetSortingLayer(int index) { m_sortingLayer = index; }
     void SetSortingLayer(std::string_view layerName);
 
+    // None once the group is destroyed.
     const SortingGroup* Group() const;
     void SetGroup(SortingGroup* group);
 
@@ -53,12 +54,17 @@ protected:
     Quad ToWorld(const Rect& local) const;
 
 private:
+    // Which asks for the group's memory before it asks the group anything.
+    friend class ScenePainter;
+
     void Withdraw();
 
     int m_sortingLayer;
     // The place in the list of enabled renderers, or -1.
     int m_slot = -1;
-    Weak<SortingGroup> m_group;
+    // Held rather than watched: a group holds nothing of its renderers, so this makes no cycle, and whether it still
+    // stands is then read from the group itself, which the painter reads anyway, not from a lifeline elsewhere.
+    Ref<SortingGroup> m_group;
 };
 
 } // namespace Engine

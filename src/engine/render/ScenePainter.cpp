@@ -44,10 +44,13 @@ const DrawList& ScenePainter::Paint()
 
     const auto draw = [this](std::span<const Entry> entries) {
         for (size_t i = 0; i < entries.size(); ++i) {
-            if (i + PrefetchDistance < entries.size()) {
+            // The renderer, then its object, then the object's parent, from which a stale placement is found.
+            if (i + PrefetchDistance < entries.size())
                 PrefetchBytes(entries[i + PrefetchDistance].renderer, sizeof(SpriteRenderer));
+            if (i + PrefetchDistance / 2 < entries.size())
                 Prefetch(&entries[i + PrefetchDistance / 2].renderer->Owner());
-            }
+            if (i + PrefetchDistance / 4 < entries.size())
+                Prefetch(entries[i + PrefetchDistance / 4].renderer->Owner().Parent());
             Guarded("drawing", [&] { entries[i].renderer->Draw(m_list); });
         }
     };
@@ -101,12 +104,21 @@ void ScenePainter::Sort()
 
     // What is unchanged closes up at the front, in its order.
     const std::span<Renderer* const> renderers = Renderer::Enabled();
+    const auto rendererAt = [&](size_t place) -> const Renderer* {
+        const size_t slot = place < m_entries.size() ? m_entries[place].slot : renderers.size();
+        return slot < renderers.size() ? renderers[slot] : nullptr;
+    };
     m_changed.clear();
     size_t unchanged = 0;
     for (size_t i = 0; i < m_entries.size(); ++i) {
-        if (i + 2 * PrefetchDistance < m_entries.size()) {
-            const size_t later = m_entries[i + 2 * PrefetchDistance].slot;
-            Prefetch(later < renderers.size() ? renderers[later] : nullptr);
+        // A figure's renderer leads to its group, and the group to the figure's place; each is asked for once the one
+        // before it has arrived.
+        Prefetch(rendererAt(i + 2 * PrefetchDistance));
+        if (const Renderer* later = rendererAt(i + PrefetchDistance))
+            Prefetch(later->m_group.Get());
+        if (const Renderer* later = rendererAt(i + PrefetchDistance / 2)) {
+            if (const SortingGroup* group = later->Group())
+                Prefetch(&group->Owner());
         }
         const Entry& last = m_entries[i];
         if (last.slot < renderers.size()) {
