@@ -191,14 +191,8 @@ private:
     void MoveWorld();
 
     // What a frame reads of thousands of objects comes first, close together.
+    // The flags beside the placement, so that a fresh placement is read from one line.
     SceneObject* m_parent = nullptr;
-    mutable Affine m_world;
-    Vector2 m_position;
-    Vector2 m_scale{1, 1};
-    Vector2 m_turn{1, 0}; // the cosine and sine of m_rotation
-    uint64_t m_lastTeleport = 0;
-    // The latest of m_lastTeleport and the ancestors' when m_world was found.
-    mutable uint64_t m_teleportsAbove = 0;
     int m_layer = 0;
     mutable bool m_worldIsStale = true; // then so is every descendant's
     // Set while m_world is fresh and every child's is known to be stale, so that the next move need not visit them.
@@ -206,6 +200,13 @@ private:
     bool m_halfTurned = false;
     bool m_active = true;
     bool m_activeInHierarchy = false;
+    mutable Affine m_world;
+    Vector2 m_position;
+    Vector2 m_scale{1, 1};
+    Vector2 m_turn{1, 0}; // the cosine and sine of m_rotation
+    uint64_t m_lastTeleport = 0;
+    // The latest of m_lastTeleport and the ancestors' when m_world was found.
+    mutable uint64_t m_teleportsAbove = 0;
     std::vector<Ref<SceneObject>> m_children;
     std::vector<Ref<Behaviour>> m_behaviours;
 
