@@ -30,29 +30,14 @@ public:
     static constexpr float NormalSpeed = 12.0f;
     static constexpr float PushingSpeed = 8.0f;
 
-    int32_t TID = 0; // the key of `Csv`
-    std::string UID; // names this actor in events, and keys its animation and behaviour machines
-    Dravik::Dir Dir = Dravik::Dir::Up;
-    ActorType actorType = ActorType::Default;
+    // Hundreds of enemies are given orders, walk and are hit in every frame, and wait on memory more than on sums. So
+    // what that reads comes first, and the names, lists and events after.
     const CsvActor* Csv = nullptr;
     float x = 0;
     float y = 0;
     Dravik::Pos CenterPoint; // where the view's effect centre is in the world; the view keeps it up to date
-
-    std::vector<Ref<MapActorFuncs>> MapFuncs;
-    std::vector<Ref<ActorBuff>> Buffs;
-    std::vector<Ref<ActorMark>> Marks;
-
-    Ref<Actor> Summoner;
-    Ref<Velmora::SummonEffectNode> SummonEffectNode;     // set on a summoned minion
-    Ref<Velmora::SuppliesEffectNode> SuppliesEffectNode; // set on supplies, which take their summoner's side
-    std::string SummonDurationTaskID;                    // the timer that ends this summon; empty when none runs
-    int32_t SummerCount = 0;                             // live minions of this actor
-
-    // The hub's OnActorColliderEnter and OnActorColliderExit for this actor alone, raised in turn with them; an
-    // actor's own skills listen here, so that a touch is not told to every skill of every actor.
-    Event<Actor&, Actor*> OwnColliderEnter;
-    Event<Actor&, Actor*> OwnColliderExit;
+    ActorType actorType = ActorType::Default;
+    Dravik::Dir Dir = Dravik::Dir::Up;
 
     bool IsTrap = false;
     bool IsGhost = false;          // on the ghost layer: being born or phasing, and so untouchable
@@ -74,6 +59,24 @@ public:
     float SpeedDash = 20.0f;
     float ExtraSpeedAddScale = 0;
     float CurMoveSpeed = 0; // 0 while standing; written by the view only
+
+    int32_t TID = 0; // the key of `Csv`
+    std::string UID; // names this actor in events, and keys its animation and behaviour machines
+
+    std::vector<Ref<MapActorFuncs>> MapFuncs;
+    std::vector<Ref<ActorBuff>> Buffs;
+    std::vector<Ref<ActorMark>> Marks;
+
+    Ref<Actor> Summoner;
+    Ref<Velmora::SummonEffectNode> SummonEffectNode;     // set on a summoned minion
+    Ref<Velmora::SuppliesEffectNode> SuppliesEffectNode; // set on supplies, which take their summoner's side
+    std::string SummonDurationTaskID;                    // the timer that ends this summon; empty when none runs
+    int32_t SummerCount = 0;                             // live minions of this actor
+
+    // The hub's OnActorColliderEnter and OnActorColliderExit for this actor alone, raised in turn with them; an
+    // actor's own skills listen here, so that a touch is not told to every skill of every actor.
+    Event<Actor&, Actor*> OwnColliderEnter;
+    Event<Actor&, Actor*> OwnColliderExit;
 
     ActorType Type() const { return actorType; }
     void SetType(ActorType type) { actorType = type; }

@@ -186,7 +186,9 @@ private:
     Ref<SpriteRenderer> ItemContenRender;
     Ref<SpriteRenderer> ItemFrameRender;
     Ref<SpriteRenderer> OutLineSprite;
-    mutable Weak<Engine::NavAgent> m_agent; // the navigation manager adds it after the birth
+    // The navigation manager adds it after the birth. Held rather than watched: it lives as long as this view's object,
+    // and a Weak would cost one more read from memory in each of the several calls that a step makes.
+    mutable Ref<Engine::NavAgent> m_agent;
     std::vector<Vector2> movePaths;
     Vector2 m_Dest;
     std::optional<PushBack> m_pushBack; // no path is walked meanwhile

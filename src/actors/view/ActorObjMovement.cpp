@@ -37,9 +37,9 @@ Vector2 ActorObj::RectangleCenter() const
 
 NavAgent* ActorObj::NavAgent() const
 {
-    if (!m_agent)
+    if (!m_agent || m_agent->IsDestroyed())
         m_agent = Owner().Get<Engine::NavAgent>();
-    return m_agent;
+    return m_agent.Get();
 }
 
 float ActorObj::MoveSpeed() const

@@ -93,13 +93,18 @@ bool NavAgent::Settle(const NavMesh* mesh)
 void NavAgent::StepAll(float seconds)
 {
     Roll& roll = TheRoll();
-    std::erase_if(roll.listed,
-                  [](NavAgent* agent) { return !agent || !(agent->m_listed = agent->IsActiveAndEnabled()); });
     std::array<NavMesh*, NavAgentTypes.size()> meshes{};
 
     roll.placed.clear();
     roll.walkers.clear();
-    for (NavAgent* agent : roll.listed) {
+    // One pass forgets the agents that are gone or disabled and places the others, so that each comes from memory once.
+    size_t kept = 0;
+    for (size_t i = 0; i < roll.listed.size(); ++i) {
+        NavAgent* agent = roll.listed[i];
+        if (!agent || !(agent->m_listed = agent->IsActiveAndEnabled())) {
+            continue;
+        }
+        roll.listed[kept++] = roll.listed[i];
         NavMesh*& mesh = meshes.at(agent->agentType);
         if (!mesh) {
             mesh = NavSurface::ActiveMesh(agent->agentType);
@@ -112,6 +117,7 @@ void NavAgent::StepAll(float seconds)
                                 agent->Radius(), agent->isStopped ? 0 : agent->speed, agent->avoidancePriority,
                                 agent->avoidance});
     }
+    roll.listed.resize(kept);
 
     roll.crowd.Gather(roll.walkers);
     for (uint32_t i = 0; i < roll.placed.size(); ++i) {

@@ -20,11 +20,12 @@ public:
 
     Ref<StateTransition> Clone() const;
 
+    // A tick reads these two of every way out of the current state, so they come first.
+    SharedCallback<void(float)> RunTime;
+    SharedCallback<bool(State&)> TransitionCondition;
+    SharedCallback<void()> Reset;
     std::string FromState;
     std::string ToState;
-    SharedCallback<void(float)> RunTime;
-    SharedCallback<void()> Reset;
-    SharedCallback<bool(State&)> TransitionCondition;
 };
 
 } // namespace Dravik
