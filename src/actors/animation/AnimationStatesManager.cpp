@@ -60,7 +60,8 @@ EntityState* AnimationStatesManager::SetMachineState(const std::string& token, c
     return machine ? Request(*machine, animationstateName, addFlags, duration) : nullptr;
 }
 
-EntityState* AnimationStatesManager::SetMachineState(AnimationBaseMachine& machine, const std::string& animationstateName,
+EntityState* AnimationStatesManager::SetMachineState(AnimationBaseMachine& machine,
+                                                     const std::string& animationstateName,
                                                      const AnimationStateAddFlag& addFlags, float duration)
 {
     return Request(machine, animationstateName, addFlags, duration);

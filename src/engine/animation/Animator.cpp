@@ -141,9 +141,8 @@ void Animator::UpdateAll(float seconds)
         Animator* animator = animators[i].Get();
         Guarded("an animator", [&] { animator->Update(seconds); });
     }
-    std::erase_if(animators, [](const Ref<Animator>& animator) {
-        return !(animator->m_listed = animator->IsActiveAndEnabled());
-    });
+    std::erase_if(animators,
+                  [](const Ref<Animator>& animator) { return !(animator->m_listed = animator->IsActiveAndEnabled()); });
 }
 
 void Animator::Update(float seconds)
