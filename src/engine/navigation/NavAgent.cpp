@@ -101,7 +101,11 @@ void NavAgent::StepAll(float seconds)
     size_t kept = 0;
     for (size_t i = 0; i < roll.listed.size(); ++i) {
         NavAgent* agent = roll.listed[i];
-        if (!agent || !(agent->m_listed = agent->IsActiveAndEnabled())) {
+        if (!agent) {
+            continue;
+        }
+        agent->m_listed = agent->IsActiveAndEnabled();
+        if (!agent->m_listed) {
             continue;
         }
         roll.listed[kept++] = roll.listed[i];
