@@ -20,8 +20,4 @@ constexpr bool Sanitized = false;
 // Asks for huge pages behind memory that this process has mapped; `start` is on a page's boundary.
 void Advise(void* start, size_t size);
 
-// Lets the general heap grow in one long run, advised once, and keeps large blocks in it rather than in mappings of
-// their own. Call it once at start-up, before the heap has grown.
-void ForGeneralHeap();
-
 } // namespace Base::HugePages

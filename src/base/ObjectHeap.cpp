@@ -4,6 +4,7 @@
 
 #include <array>
 #include <new>
+#include <utility>
 
 #ifdef __linux__
 #include <sys/mman.h>
@@ -63,14 +64,15 @@ void* ObjectHeap::Take(size_t size)
         return ::operator new(size);
     Heap& heap = g_heap;
     const size_t index = size == 0 ? 0 : (size - 1) / Granule;
-    ++heap.taken;
     if (FreeBlock* block = heap.free[index]) {
         heap.free[index] = block->next;
+        ++heap.taken;
         return block;
     }
     const size_t bytes = (index + 1) * Granule;
     if (static_cast<size_t>(heap.end - heap.next) < bytes)
         OpenRegion(heap);
+    ++heap.taken;
     return std::exchange(heap.next, heap.next + bytes);
 }
 

@@ -21,7 +21,8 @@ public:
     // `size` is the one that the block was taken with.
     static void Give(void* block, size_t size) noexcept;
 
-    // How many blocks have been taken in the life of the process, for meters of allocations.
+    // How many blocks this heap has handed out in the life of the process, for meters of allocations. Larger blocks,
+    // and all of them under the address sanitizer, come from the general heap through operator new, and count there.
     static int64_t Taken();
 };
 
