@@ -118,17 +118,17 @@ SceneObject* FindNode(SceneObject& root, std::string_view path)
 
 } // namespace
 
+// A number, or a property of the node itself.
 struct Pose::Channel {
     Lifeline life;
-    PoseTarget target;
+    Object* holder = nullptr;
+    float* number = nullptr; // none for a property of the node
     AnimatedProperty property;
     bool driven = false;    // by a clip, since the last write
     bool displaced = false; // from its rest value, by the last write
     float mixed = 0;
     float written = 0;
     float rest = 0;
-    SpriteRef mixedSprite;
-    SpriteRef restSprite;
 
     // Gives the property what was mixed, or back its rest value.
     void Settle()
@@ -137,23 +137,36 @@ struct Pose::Channel {
         if (!(displaced || wasDisplaced) || !life.IsAlive()) {
             return;
         }
-        if (target.sprite) {
-            restSprite = wasDisplaced ? restSprite : *target.sprite;
-            *target.sprite = displaced ? mixedSprite : restSprite;
-            return;
-        }
-
-        auto* node = static_cast<SceneObject*>(target.number ? nullptr : target.holder);
-        const float present = node ? ReadNode(*node, property) : *target.number;
+        auto* node = static_cast<SceneObject*>(number ? nullptr : holder);
+        const float present = node ? ReadNode(*node, property) : *number;
         if (!wasDisplaced || present != written) {
             rest = present;
         }
         written = displaced ? Blended(BlendOf(property), rest, mixed) : rest;
         if (!node) {
-            *target.number = written;
+            *number = written;
         } else if (written != present) {
             WriteNode(*node, property, written);
         }
+    }
+};
+
+struct Pose::SpriteChannel {
+    Lifeline life;
+    SpriteRef* sprite = nullptr;
+    bool driven = false;
+    bool displaced = false;
+    SpriteRef mixed;
+    SpriteRef rest;
+
+    void Settle()
+    {
+        const bool wasDisplaced = std::exchange(displaced, std::exchange(driven, false));
+        if (!(displaced || wasDisplaced) || !life.IsAlive()) {
+            return;
+        }
+        rest = wasDisplaced ? rest : *sprite;
+        *sprite = displaced ? mixed : rest;
     }
 };
 
@@ -168,19 +181,27 @@ void Pose::Mix(const AnimationClip& clip, Binding binding, float time)
             continue;
         }
         const AnimationClip::Track& track = clip.Tracks()[i];
-        Channel& channel = m_channels[channels[i]];
         const float value = track.curve.At(time);
+        if (track.property == AnimatedProperty::Sprite) {
+            SpriteChannel& channel = m_spriteChannels[channels[i]];
+            channel.driven = true;
+            if (!track.sprites.empty()) {
+                channel.mixed = track.sprites[static_cast<size_t>(value)];
+            }
+            continue;
+        }
+        Channel& channel = m_channels[channels[i]];
         channel.mixed = channel.driven ? Blended(BlendOf(track.property), channel.mixed, value) : value;
         channel.driven = true;
-        if (!track.sprites.empty()) {
-            channel.mixedSprite = track.sprites[static_cast<size_t>(value)];
-        }
     }
 }
 
 void Pose::Apply()
 {
     for (Channel& channel : m_channels) {
+        channel.Settle();
+    }
+    for (SpriteChannel& channel : m_spriteChannels) {
         channel.Settle();
     }
 }
@@ -193,11 +214,16 @@ void Pose::Relax()
             channel.Settle();
         }
     }
+    for (SpriteChannel& channel : m_spriteChannels) {
+        channel.driven = false;
+        channel.Settle();
+    }
 }
 
 void Pose::PrefetchChannels() const
 {
     Prefetch(m_channels);
+    Prefetch(m_spriteChannels);
     Prefetch(m_links);
 }
 
@@ -205,15 +231,19 @@ void Pose::PrefetchTargets() const
 {
     const Object* last = nullptr;
     for (const Channel& channel : m_channels) {
-        const PoseTarget& target = channel.target;
         if (!channel.displaced) {
             continue;
         }
         channel.life.Prefetch();
-        if (target.number) {
-            Prefetch(target.number);
-        } else if (!target.sprite && std::exchange(last, target.holder) != target.holder) {
-            PrefetchBytes(target.holder, sizeof(SceneObject));
+        if (channel.number) {
+            Prefetch(channel.number);
+        } else if (std::exchange(last, channel.holder) != channel.holder) {
+            PrefetchBytes(channel.holder, sizeof(SceneObject));
+        }
+    }
+    for (const SpriteChannel& channel : m_spriteChannels) {
+        if (channel.displaced) {
+            channel.life.Prefetch();
         }
     }
 }
@@ -237,12 +267,21 @@ int16_t Pose::ChannelFor(SceneObject& root, const AnimationClip::Track& track)
     if (!target.holder) {
         return -1;
     }
+    if (target.sprite) {
+        const auto found = std::ranges::find_if(
+            m_spriteChannels, [&](const SpriteChannel& channel) { return channel.life.Get() == target.holder; });
+        const auto index = static_cast<int16_t>(found - m_spriteChannels.begin());
+        if (found == m_spriteChannels.end()) {
+            m_spriteChannels.push_back({Lifeline(target.holder), target.sprite});
+        }
+        return index;
+    }
     const auto found = std::ranges::find_if(m_channels, [&](const Channel& channel) {
         return channel.life.Get() == target.holder && channel.property == track.property;
     });
     const auto index = static_cast<int16_t>(found - m_channels.begin());
     if (found == m_channels.end()) {
-        m_channels.push_back({Lifeline(target.holder), target, track.property});
+        m_channels.push_back({Lifeline(target.holder), target.holder, target.number, track.property});
     }
     return index;
 }

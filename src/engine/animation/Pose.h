@@ -38,6 +38,7 @@ public:
 
 private:
     struct Channel;
+    struct SpriteChannel;
 
     struct BoundClip {
         Ref<AnimationClip> clip;
@@ -46,9 +47,13 @@ private:
 
     int16_t ChannelFor(SceneObject& root, const AnimationClip::Track& track);
 
+    // Sprites are kept apart, so that the many numbers of a pose lie close together.
     std::vector<Channel> m_channels;
+    std::vector<SpriteChannel> m_spriteChannels;
     std::vector<BoundClip> m_clips;
-    std::vector<int16_t> m_links; // the channel for each track of each clip; -1 without a target
+    // The channel for each track of each clip, among the sprite channels for a sprite track and among the others for
+    // the rest; -1 without a target.
+    std::vector<int16_t> m_links;
 };
 
 } // namespace Engine

@@ -3,7 +3,9 @@
 #include "engine/Loop.h"
 #include "engine/animation/AnimationEventListener.h"
 #include "engine/animation/AnimationReader.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/CanvasGroup.h"
 
@@ -185,6 +187,36 @@ TEST_F(AnimatorTest, CurvesLieOverTheRestPoseAndLayersOverEachOther)
     EXPECT_EQ(body->LocalPosition(), (Vector2{5, 1}));
     EXPECT_EQ(body->LocalScale(), (Vector2{0.5f, 0.5f}));
     EXPECT_EQ(sprite.flash, 0);
+}
+
+TEST_F(AnimatorTest, ASpriteTrackSwapsFramesBesideNumbersOfTheSameNodeAndGivesTheSpriteBack)
+{
+    const auto page = [] { return Make<Sprite>(Make<Texture>(Bitmap(8, 8)), PixelRect{0, 0, 8, 8}); };
+    const Ref<Sprite> rest = page(), first = page(), second = page();
+    const std::vector<AnimationClip::Track> tracks = {
+        {"body", AnimatedProperty::Flash, Curve({{0, 1}}, false)},
+        {"body", AnimatedProperty::Sprite, Curve({{0, 0, Ease::Step}, {0.5f, 1, Ease::Step}}, false), {first, second}},
+        {"body", AnimatedProperty::Glow, Curve({{0, 0.5f}}, false)},
+    };
+    const std::vector<AnimatorController::State> states = {
+        {"walk", Make<AnimationClip>("walk", 1, true, tracks, std::vector<AnimationClip::Event>{})},
+        {"still", Make<AnimationClip>("still", 0, false, std::vector<AnimationClip::Track>{},
+                                      std::vector<AnimationClip::Event>{})},
+    };
+    animator.SetController(Make<AnimatorController>(std::vector{AnimatorController::Layer{states}}));
+    sprite.sprite = rest;
+    Run(0.25f);
+    EXPECT_EQ(sprite.sprite.Get(), first.Get());
+    EXPECT_EQ(sprite.flash, 1);
+    EXPECT_EQ(sprite.glow, 0.5f);
+    Run(0.5f);
+    EXPECT_EQ(sprite.sprite.Get(), second.Get());
+
+    animator.Play("still");
+    Run(Frame);
+    EXPECT_EQ(sprite.sprite.Get(), rest.Get());
+    EXPECT_EQ(sprite.flash, 0);
+    EXPECT_EQ(sprite.glow, 0);
 }
 
 TEST_F(AnimatorTest, AFadeKeepsTheAlphaThatCodeSetsAndIsUndoneForTheNextUser)
