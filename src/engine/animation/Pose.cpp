@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace Engine {
 
@@ -170,12 +171,35 @@ struct Pose::SpriteChannel {
     }
 };
 
+namespace {
+
+constexpr size_t Watched = 64; // channels with a bit in m_awake
+
+uint64_t BitOf(size_t channel)
+{
+    return channel < Watched ? uint64_t{1} << channel : 0;
+}
+
+} // namespace
+
 Pose::Pose() = default;
 Pose::~Pose() = default;
+
+template <class Visit>
+void Pose::EachAwake(Visit visit) const
+{
+    for (uint64_t awake = m_awake; awake != 0; awake &= awake - 1) {
+        visit(static_cast<size_t>(std::countr_zero(awake)));
+    }
+    for (size_t channel = Watched; channel < m_channels.size(); ++channel) {
+        visit(channel);
+    }
+}
 
 void Pose::Mix(const AnimationClip& clip, Binding binding, float time)
 {
     const std::span<const int16_t> channels = std::span(m_links).subspan(binding, clip.Tracks().size());
+    uint64_t woken = 0;
     for (size_t i = 0; i < channels.size(); ++i) {
         if (channels[i] < 0) {
             continue;
@@ -193,14 +217,21 @@ void Pose::Mix(const AnimationClip& clip, Binding binding, float time)
         Channel& channel = m_channels[channels[i]];
         channel.mixed = channel.driven ? Blended(BlendOf(track.property), channel.mixed, value) : value;
         channel.driven = true;
+        woken |= BitOf(static_cast<size_t>(channels[i]));
     }
+    m_awake |= woken;
 }
 
 void Pose::Apply()
 {
-    for (Channel& channel : m_channels) {
+    // A channel that is neither driven nor displaced has nothing to write.
+    uint64_t rested = 0;
+    EachAwake([&](size_t i) {
+        Channel& channel = m_channels[i];
         channel.Settle();
-    }
+        rested |= channel.displaced ? 0 : BitOf(i);
+    });
+    m_awake &= ~rested;
     for (SpriteChannel& channel : m_spriteChannels) {
         channel.Settle();
     }
@@ -208,11 +239,14 @@ void Pose::Apply()
 
 void Pose::Relax()
 {
-    for (Channel& channel : m_channels) {
+    m_awake = 0;
+    for (size_t i = 0; i < m_channels.size(); ++i) {
+        Channel& channel = m_channels[i];
         channel.driven = false;
         if (channel.property != Active) {
             channel.Settle();
         }
+        m_awake |= channel.displaced ? BitOf(i) : 0;
     }
     for (SpriteChannel& channel : m_spriteChannels) {
         channel.driven = false;
@@ -222,7 +256,7 @@ void Pose::Relax()
 
 void Pose::PrefetchChannels() const
 {
-    Prefetch(m_channels);
+    EachAwake([this](size_t i) { Prefetch(&m_channels[i]); });
     Prefetch(m_spriteChannels);
     Prefetch(m_links);
 }
@@ -230,9 +264,10 @@ void Pose::PrefetchChannels() const
 void Pose::PrefetchTargets() const
 {
     const Object* last = nullptr;
-    for (const Channel& channel : m_channels) {
+    EachAwake([&](size_t i) {
+        const Channel& channel = m_channels[i];
         if (!channel.displaced) {
-            continue;
+            return;
         }
         channel.life.Prefetch();
         if (channel.number) {
@@ -240,7 +275,7 @@ void Pose::PrefetchTargets() const
         } else if (std::exchange(last, channel.holder) != channel.holder) {
             PrefetchBytes(channel.holder, sizeof(SceneObject));
         }
-    }
+    });
     for (const SpriteChannel& channel : m_spriteChannels) {
         if (channel.displaced) {
             channel.life.Prefetch();

@@ -46,6 +46,9 @@ private:
     };
 
     int16_t ChannelFor(SceneObject& root, const AnimationClip::Track& track);
+    // Calls `visit` with the index of each channel that may be driven or displaced, in order.
+    template <class Visit>
+    void EachAwake(Visit visit) const;
 
     // Sprites are kept apart, so that the many numbers of a pose lie close together.
     std::vector<Channel> m_channels;
@@ -54,6 +57,10 @@ private:
     // The channel for each track of each clip, among the sprite channels for a sprite track and among the others for
     // the rest; -1 without a target.
     std::vector<int16_t> m_links;
+    // A pose binds the clips of all its states, and most of their channels rest at any time: a write need not read
+    // those. One bit for each of the first 64 channels, set for each that is driven or displaced; one that has come
+    // to rest may keep its bit until the next write. The channels beyond are always read.
+    uint64_t m_awake = 0;
 };
 
 } // namespace Engine

@@ -65,6 +65,17 @@ protected:
         animator.SetController(ReadAnimation(Value::Parse(yaml, "test.yaml"), "test")->As<AnimatorController>());
     }
 
+    // The first state is a looping clip of these tracks and the second a pose of none.
+    void UseTracks(const std::vector<AnimationClip::Track>& tracks)
+    {
+        const std::vector<AnimatorController::State> states = {
+            {"walk", Make<AnimationClip>("walk", 1, true, tracks, std::vector<AnimationClip::Event>{})},
+            {"still", Make<AnimationClip>("still", 0, false, std::vector<AnimationClip::Track>{},
+                                          std::vector<AnimationClip::Event>{})},
+        };
+        animator.SetController(Make<AnimatorController>(std::vector{AnimatorController::Layer{states}}));
+    }
+
     // In frames of a length that floats hold exactly.
     static void Run(float seconds)
     {
@@ -193,17 +204,11 @@ TEST_F(AnimatorTest, ASpriteTrackSwapsFramesBesideNumbersOfTheSameNodeAndGivesTh
 {
     const auto page = [] { return Make<Sprite>(Make<Texture>(Bitmap(8, 8)), PixelRect{0, 0, 8, 8}); };
     const Ref<Sprite> rest = page(), first = page(), second = page();
-    const std::vector<AnimationClip::Track> tracks = {
+    UseTracks({
         {"body", AnimatedProperty::Flash, Curve({{0, 1}}, false)},
         {"body", AnimatedProperty::Sprite, Curve({{0, 0, Ease::Step}, {0.5f, 1, Ease::Step}}, false), {first, second}},
         {"body", AnimatedProperty::Glow, Curve({{0, 0.5f}}, false)},
-    };
-    const std::vector<AnimatorController::State> states = {
-        {"walk", Make<AnimationClip>("walk", 1, true, tracks, std::vector<AnimationClip::Event>{})},
-        {"still", Make<AnimationClip>("still", 0, false, std::vector<AnimationClip::Track>{},
-                                      std::vector<AnimationClip::Event>{})},
-    };
-    animator.SetController(Make<AnimatorController>(std::vector{AnimatorController::Layer{states}}));
+    });
     sprite.sprite = rest;
     Run(0.25f);
     EXPECT_EQ(sprite.sprite.Get(), first.Get());
@@ -217,6 +222,28 @@ TEST_F(AnimatorTest, ASpriteTrackSwapsFramesBesideNumbersOfTheSameNodeAndGivesTh
     EXPECT_EQ(sprite.sprite.Get(), rest.Get());
     EXPECT_EQ(sprite.flash, 0);
     EXPECT_EQ(sprite.glow, 0);
+}
+
+TEST_F(AnimatorTest, AFigureOfManyPartsPosesThemAllAndLetsThemAllRest)
+{
+    std::vector<SceneObject*> parts;
+    std::vector<AnimationClip::Track> tracks;
+    for (int i = 0; i < 70; ++i) {
+        parts.push_back(SceneObject::Create("part" + std::to_string(i), root));
+        parts.back()->SetLocalPosition({2, 3});
+        tracks.push_back({parts.back()->name, AnimatedProperty::X, Curve({{0, 1}}, false)});
+    }
+    UseTracks(tracks);
+    const auto standAt = [&](float x) {
+        return std::ranges::all_of(parts, [&](const SceneObject* part) {
+            return part->LocalPosition() == Vector2{x, 3};
+        });
+    };
+    Run(Frame);
+    EXPECT_TRUE(standAt(3));
+    animator.Play("still");
+    Run(Frame);
+    EXPECT_TRUE(standAt(2));
 }
 
 TEST_F(AnimatorTest, AFadeKeepsTheAlphaThatCodeSetsAndIsUndoneForTheNextUser)
