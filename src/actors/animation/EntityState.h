@@ -10,18 +10,24 @@ class AnimationBaseMachine;
 // what follows it. The animation-state table gives each id its weight and its kind (see AnimationStateKinds.h).
 class EntityState : public Object {
 public:
-    // What each frame's Update reads comes first, together with the duration.
+    // What each frame's Update reads comes first, together with the duration, and then the rest of what a walking
+    // actor's request reads in every step: the weight, the id and the direction.
     Weak<AnimationBaseMachine> Outer; // empty once the machine has dropped this state
     float age = 0;                    // seconds since it was entered
     bool IsEnd = false;
+    bool HasUprightClips = false; // its machine has a clip of it seen from the front or from behind
 
 private:
     float duration = 0;
 
 public:
-    std::string ID;
     int32_t Weight = 0;
-    bool HasUprightClips = false;        // its machine has a clip of it seen from the front or from behind
+    std::string ID;
+
+private:
+    std::string m_direction;
+
+public:
     std::string AniName;                 // the clip last played for this state
     std::function<void()> Action_Exit;   // runs at the end of OnEnter
     std::function<void()> Action_OnExit; // runs at the end of OnExit
@@ -59,7 +65,6 @@ protected:
 
 private:
     float OrlSpeed = 1;
-    std::string m_direction;
 };
 
 } // namespace Velmora
