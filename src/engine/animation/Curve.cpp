@@ -19,37 +19,42 @@ float SlopeBetween(float before, float after)
 
 } // namespace
 
-Curve::Curve(std::vector<Key> keys, bool wraps) : m_keys(std::move(keys)), m_slopes(m_keys.size())
+Curve::Curve(std::vector<Key> keys, bool wraps)
 {
-    const size_t last = m_keys.size() - 1;
+    const size_t last = keys.size() - 1;
+    std::vector<float> slopes(keys.size());
     for (size_t i = 1; i < last; ++i) {
-        m_slopes[i] = SlopeBetween(Gradient(m_keys[i - 1], m_keys[i]), Gradient(m_keys[i], m_keys[i + 1]));
+        slopes[i] = SlopeBetween(Gradient(keys[i - 1], keys[i]), Gradient(keys[i], keys[i + 1]));
     }
     if (wraps && last > 0) {
-        m_slopes[0] = SlopeBetween(Gradient(m_keys[last - 1], m_keys[last]), Gradient(m_keys[0], m_keys[1]));
-        m_slopes[last] = m_slopes[0];
+        slopes[0] = SlopeBetween(Gradient(keys[last - 1], keys[last]), Gradient(keys[0], keys[1]));
+        slopes[last] = slopes[0];
+    }
+    m_points.reserve(keys.size());
+    for (size_t i = 0; i < keys.size(); ++i) {
+        m_points.push_back({keys[i], slopes[i]});
     }
 }
 
 float Curve::At(float time) const
 {
     size_t next = 0;
-    while (next < m_keys.size() && m_keys[next].time <= time) {
+    while (next < m_points.size() && m_points[next].key.time <= time) {
         ++next;
     }
-    if (next == 0 || next == m_keys.size()) {
-        return next == 0 ? m_keys.front().value : m_keys.back().value;
+    if (next == 0 || next == m_points.size()) {
+        return next == 0 ? m_points.front().key.value : m_points.back().key.value;
     }
 
-    const Key& from = m_keys[next - 1];
-    const Key& to = m_keys[next];
+    const Key& from = m_points[next - 1].key;
+    const Key& to = m_points[next].key;
     const float span = to.time - from.time;
     const float t = (time - from.time) / span;
     const float rise = to.value - from.value;
     if (to.ease) {
         return from.value + rise * Eased(*to.ease, t);
     }
-    const float bend = (1 - t) * m_slopes[next - 1] - t * m_slopes[next];
+    const float bend = (1 - t) * m_points[next - 1].slope - t * m_points[next].slope;
     return from.value + rise * t * t * (3 - 2 * t) + span * t * (1 - t) * bend;
 }
 

@@ -24,8 +24,13 @@ public:
     float At(float time) const;
 
 private:
-    std::vector<Key> m_keys;
-    std::vector<float> m_slopes;
+    // A key with the slope of the curve through it, side by side for the many curves of a frame.
+    struct Point {
+        Key key;
+        float slope = 0;
+    };
+
+    std::vector<Point> m_points;
 };
 
 } // namespace Engine
