@@ -57,8 +57,11 @@ public:
         LevelManager::I().Elapsed = 0;
         std::erase_if(m_enemies, [](const Ref<Actor>& enemy) { return enemy->IsDead(); });
         const MapScene& scene = *MapSceneManager::CurMapScene;
-        std::vector<Ref<Actor>> pickups = scene.MapRoomData->Actors;
-        std::erase_if(pickups, [](const Ref<Actor>& actor) { return actor->Type() != ActorType::Item; });
+        // By pointer, as holding them would write to every actor of the room; a removed one is only queued.
+        std::vector<Actor*> pickups;
+        for (Actor* actor : scene.MapRoomData->Actors)
+            if (actor->Type() == ActorType::Item)
+                pickups.push_back(actor);
         m_pickups = std::min(SizeOf(pickups), StandardPickups * m_load);
         for (int i = 0; i < SizeOf(pickups) - m_pickups; ++i)
             ActorManager::I().RemoveActor(*pickups[i], "noani");

@@ -24,8 +24,11 @@ public:
     virtual void OnRemoveTask();
 
     virtual bool CanDamageTarget(const Actor& /*target*/) const { return true; }
-    // Once in every frame of game time, while attached.
-    virtual void OnUpdate(float /*deltaTime*/) {}
+    // Once in every frame of game time, while attached. A kind with nothing to do here keeps this one, which tells the
+    // clock to stop asking; an override therefore does not call it.
+    virtual void OnUpdate(float /*deltaTime*/) { m_idle = true; }
+    // False once OnUpdate has shown that this kind does nothing there.
+    bool UpdatesEachFrame() const { return !m_idle; }
     void AddHitEffect(Actor& /*target*/, int32_t /*layerNum*/, SkillHitWrap* /*hitWrap*/) {}
 
     // True when no battle is running.
@@ -60,6 +63,7 @@ private:
     };
 
     std::vector<Subscription> m_subscriptions;
+    bool m_idle = false;
 };
 
 } // namespace Velmora

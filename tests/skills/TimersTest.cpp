@@ -11,6 +11,49 @@ namespace {
 
 using Timers = SkillsTest;
 
+// Counts its updates, and on the next one takes `leaver` away.
+class Ticker final : public Skill {
+public:
+    int updates = 0;
+    Ref<Skill> leaver;
+
+    void OnUpdate(float /*deltaTime*/) override
+    {
+        ++updates;
+        if (leaver)
+            SkillManager::I().RemoveSkill(std::exchange(leaver, {}));
+    }
+};
+
+TEST_F(Timers, SkillsWithUpdatesGetEveryUnfrozenFrameWhateverIdleOnesAroundThemDo)
+{
+    const Ref<Skill> front = Make<Skill>();
+    const Ref<Ticker> first = Make<Ticker>();
+    const Ref<Skill> middle = Make<Skill>();
+    const Ref<Ticker> last = Make<Ticker>();
+    for (Skill* skill : {front.Get(), static_cast<Skill*>(first.Get()), middle.Get(), static_cast<Skill*>(last.Get())})
+        SkillManager::I().ActiveSkill(skill);
+    Pass(1, 0.1f);
+    EXPECT_FALSE(middle->UpdatesEachFrame());
+    EXPECT_TRUE(last->UpdatesEachFrame());
+
+    last->leaver = front; // the skills behind it move up under the walk
+    Pass(2, 0.1f);
+    first->FreezeTime = true;
+    Pass(1, 0.1f);
+    first->FreezeTime = false;
+    Pass(1, 0.1f);
+    EXPECT_EQ(first->updates, 4);
+    EXPECT_EQ(last->updates, 5);
+
+    const Ref<Skill> again = Make<Skill>();
+    SkillManager::I().ActiveSkill(again);
+    SkillManager::I().RemoveSkill(middle);
+    Pass(1, 0.1f);
+    EXPECT_EQ(first->updates, 5);
+    EXPECT_EQ(last->updates, 6);
+}
+
 TEST_F(Timers, ATickDropsItsExcessAndRunsOnceMoreBeforeTheEnd)
 {
     const Ref<Skill> skill = Make<Skill>();

@@ -29,12 +29,35 @@ std::string SkillComponentTime::CreateTaskID()
     return NewUid();
 }
 
+void SkillComponentTime::AddSkill(Skill& s)
+{
+    SkillComponent::AddSkill(s);
+    m_updating.push_back(s.UpdatesEachFrame());
+}
+
+void SkillComponentTime::RemoveSkill(Skill& s)
+{
+    const auto found = std::ranges::find_if(Skills, [&s](const Ref<Skill>& skill) { return skill.Get() == &s; });
+    if (found == Skills.end())
+        return;
+    m_updating.erase(m_updating.begin() + (found - Skills.begin()));
+    Skills.erase(found);
+}
+
 void SkillComponentTime::OnUpdate(float dt)
 {
     // By index, so that skills added on the way are reached.
-    for (size_t index = 0; index < Skills.size(); ++index)
-        if (!Skills[index]->FreezeTime)
-            Skills[index]->OnUpdate(dt);
+    for (size_t index = 0; index < Skills.size(); ++index) {
+        if (!m_updating[index])
+            continue;
+        Skill& skill = *Skills[index];
+        if (skill.FreezeTime)
+            continue;
+        skill.OnUpdate(dt);
+        // Where the update has moved the list under it, the skill is found idle again on its next turn.
+        if (!skill.UpdatesEachFrame() && index < Skills.size() && Skills[index].Get() == &skill)
+            m_updating[index] = false;
+    }
 
     const ScopeExit forget([this] {
         EffectTaskIDs.clear();

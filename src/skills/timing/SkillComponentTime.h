@@ -13,6 +13,8 @@ class SkillTimeTask;
 class SkillComponentTime final : public SkillComponent, public IUpdate {
 public:
     void Init() override;
+    void AddSkill(Skill& s) override;
+    void RemoveSkill(Skill& s) override;
     void OnUpdate(float dt) override;
 
     static std::string CreateTaskID();
@@ -33,6 +35,9 @@ public:
 
 private:
     void CountTasks(float dt);
+
+    // Index for index with Skills: false for a skill whose OnUpdate does nothing, so that the walk need not reach it.
+    std::vector<bool> m_updating;
 
     // What is due in this frame. Handles rather than ids, because copying an id would allocate.
     std::vector<PoolHandle<SkillTimeTask>> RemoveTaskIDs;
