@@ -23,11 +23,17 @@ class CsvActor;
 // wait on memory more than on sums, so Actor takes these as the base that follows the object's header: they share its
 // lines, and the serialization, the rule changes, the names, lists and events come after. Nothing else derives from it.
 struct ActorFrameFields {
+    // What is read of every actor in a room, pickups included, which fits beside the header.
     const CsvActor* Csv = nullptr;
     float x = 0;
     float y = 0;
-    Dravik::Pos CenterPoint; // where the view's effect centre is in the world; the view keeps it up to date
     ActorType actorType = ActorType::Default;
+    float CurMoveSpeed = 0; // 0 while standing; written by the view only
+    ActorState State = ActorState::Borning;
+    Velmora::Team Team = Velmora::Team::UnDefine;
+
+    // What is read of those that fight.
+    Dravik::Pos CenterPoint; // where the view's effect centre is in the world; the view keeps it up to date
     Dravik::Dir Dir = Dravik::Dir::Up;
 
     bool IsTrap = false;
@@ -37,9 +43,7 @@ struct ActorFrameFields {
 
     int32_t HP = 2;
     int32_t MaxHP = 2;
-    Velmora::Team Team = Velmora::Team::UnDefine;
     int32_t Level = 1;
-    ActorState State = ActorState::Borning;
 
     float SightRange = 0;
     float AttackRange = 0;
@@ -49,7 +53,6 @@ struct ActorFrameFields {
     float SpeedBase = 12.0f;
     float SpeedDash = 20.0f;
     float ExtraSpeedAddScale = 0;
-    float CurMoveSpeed = 0; // 0 while standing; written by the view only
 
     int32_t TID = 0; // the key of `Csv`
 };
