@@ -19,24 +19,21 @@ class SummonEffectNode;
 class SuppliesEffectNode;
 class CsvActor;
 
-// The record of anything that stands in a room: the player, enemies, summons, pickups, chests, doors, walls and traps.
-// ActorFactory makes actors, ActorManager changes their hit points and life, and an ActorObj shows them. Distances are
-// in world units and speeds in world units a second. The rule changes that buffs and talents make are in the base
-// ActorModifiers.
-//
-// Some members are named like their types: inside this class and Player, write those types with their namespace.
-class Actor : public Object, public SerializableData, public ActorModifiers {
-public:
-    static constexpr float NormalSpeed = 12.0f;
-    static constexpr float PushingSpeed = 8.0f;
-
-    // Hundreds of enemies are given orders, walk and are hit in every frame, and wait on memory more than on sums. So
-    // what that reads comes first, and the names, lists and events after.
+// What a battle frame reads of an actor. Hundreds of enemies are given orders, walk and are hit in every frame, and
+// wait on memory more than on sums, so Actor takes these as the base that follows the object's header: they share its
+// lines, and the serialization, the rule changes, the names, lists and events come after. Nothing else derives from it.
+struct ActorFrameFields {
+    // What is read of every actor in a room, pickups included, which fits beside the header.
     const CsvActor* Csv = nullptr;
     float x = 0;
     float y = 0;
-    Dravik::Pos CenterPoint; // where the view's effect centre is in the world; the view keeps it up to date
     ActorType actorType = ActorType::Default;
+    float CurMoveSpeed = 0; // 0 while standing; written by the view only
+    ActorState State = ActorState::Borning;
+    Velmora::Team Team = Velmora::Team::UnDefine;
+
+    // What is read of those that fight.
+    Dravik::Pos CenterPoint; // where the view's effect centre is in the world; the view keeps it up to date
     Dravik::Dir Dir = Dravik::Dir::Up;
 
     bool IsTrap = false;
@@ -46,9 +43,7 @@ public:
 
     int32_t HP = 2;
     int32_t MaxHP = 2;
-    Velmora::Team Team = Velmora::Team::UnDefine;
     int32_t Level = 1;
-    ActorState State = ActorState::Borning;
 
     float SightRange = 0;
     float AttackRange = 0;
@@ -58,9 +53,21 @@ public:
     float SpeedBase = 12.0f;
     float SpeedDash = 20.0f;
     float ExtraSpeedAddScale = 0;
-    float CurMoveSpeed = 0; // 0 while standing; written by the view only
 
     int32_t TID = 0; // the key of `Csv`
+};
+
+// The record of anything that stands in a room: the player, enemies, summons, pickups, chests, doors, walls and traps.
+// ActorFactory makes actors, ActorManager changes their hit points and life, and an ActorObj shows them. Distances are
+// in world units and speeds in world units a second. The rule changes that buffs and talents make are in the base
+// ActorModifiers.
+//
+// Some members are named like their types: inside this class and Player, write those types with their namespace.
+class Actor : public Object, public ActorFrameFields, public SerializableData, public ActorModifiers {
+public:
+    static constexpr float NormalSpeed = 12.0f;
+    static constexpr float PushingSpeed = 8.0f;
+
     std::string UID; // names this actor in events, and keys its animation and behaviour machines
 
     std::vector<Ref<MapActorFuncs>> MapFuncs;

@@ -55,6 +55,18 @@ TEST_F(StateMachineTest, ATickEitherChangesStateOrRunsIt)
     EXPECT_EQ(sm->CurrentState(), "b");
 }
 
+TEST_F(StateMachineTest, AStateReplacedAfterTheStartLeavesByTheWaysOfTheOld)
+{
+    bool leave = false;
+    Link("a", "b").When([&](State&) { return leave; });
+    sm->Start();
+    EXPECT_EQ(Tick(), "first-a time>b run-a same");
+    sm->NewState("a").Run([this](State&, float) { log += "run-new-a "; });
+    EXPECT_EQ(Tick(), "time>b run-new-a same");
+    leave = true;
+    EXPECT_EQ(Tick(), "time>b in-b changed");
+}
+
 TEST_F(StateMachineTest, StartChecksTheMachine)
 {
     (*sm)["b"]->AsDefault();

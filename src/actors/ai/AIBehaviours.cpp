@@ -65,7 +65,13 @@ Ref<Hunt> AddFinding(StateMachine& sm, Actor& a, const std::string& next)
 Ref<Hunt> AddFindingAndChasing(StateMachine& sm, Actor& a)
 {
     Ref<Hunt> hunt = AddFinding(sm, a, "chasing");
-    sm.NewState("chasing").Run(MakeChasing(a, TargetOf(hunt))).OnRunOut(Halt(a));
+    // Most enemies chase in every frame: the step reads the hunt directly rather than through a getter of its target.
+    sm.NewState("chasing")
+        .Run([hunt](State&, float) {
+            if (const Actor* target = hunt->target.Get())
+                Chase(*hunt->self, *target);
+        })
+        .OnRunOut(Halt(a));
     return hunt;
 }
 

@@ -55,11 +55,15 @@ Step MakeAttack(TargetGetter getTarget, float attackInterval, TargetCallback onT
 Step MakeChasing(Actor& a, TargetGetter getTarget, TargetCallback onTarget)
 {
     return [=, self = Ref(&a)](State&, float) {
-        if (const Actor* target = Look(getTarget, onTarget)) {
-            NotifyActorAIMove(*self, target->x, target->y);
-            NotifyActorAIKeepMoving(*self, !ActorExt::IsInRange(*self, *target, self->AttackRange));
-        }
+        if (const Actor* target = Look(getTarget, onTarget))
+            Chase(*self, *target);
     };
+}
+
+void Chase(Actor& a, const Actor& target)
+{
+    NotifyActorAIMove(a, target.x, target.y);
+    NotifyActorAIKeepMoving(a, !ActorExt::IsInRange(a, target, a.AttackRange));
 }
 
 Step MakeEscaping(Actor& a, TargetGetter getThreat, TargetCallback onThreat)

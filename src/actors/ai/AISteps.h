@@ -35,6 +35,8 @@ Step MoveToEnemysCenterPos(Actor& a);
 
 // One tick of walking to a point.
 void MoveToDestination(Actor& a, Vector2 point);
+// One tick of chasing: walks towards the target while it is out of attack range, and stands while it is within.
+void Chase(Actor& a, const Actor& target);
 // Nearer than this, a unit has arrived.
 inline constexpr float ArrivalDistance = 0.1f;
 

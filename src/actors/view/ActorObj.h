@@ -44,23 +44,15 @@ public:
     static constexpr std::string_view TrapLayer = "Trap";
     static constexpr const char* DeathExplosionEffect = "enemydeathexplosion";
 
-    // Hundreds of views walk, move and are drawn in every frame, and wait on memory more than on sums. So what that
-    // reads comes first: these, then the private members of the walk. The colder public members are at the end.
+    // Hundreds of views are stepped and sorted in every frame, and wait on memory more than on sums. So what that reads
+    // of every view comes first: these, then the private members of the step. What it reads of a walking view follows
+    // them, and the colder members are at the end.
     bool active = false; // out of the pool
-    Ref<Velmora::Actor> Actor;
-
-    // Parts of the template. Each may be missing; there are more at the end.
-    std::vector<Ref<SpriteRenderer>> SRs; // the first is the body
-    Ref<Engine::Collider> Collider;
-    Ref<SceneObject> ActorEffectCenterTrans;
-
-    // The collider's bounds as hit-test shapes, kept on the actor. Empty shapes without a collider.
-    Geometry::RectangleBound RectangleBound;
-    Geometry::Rectangle Rectangle;
-
-    Vector2 MoveDir; // of the last walk; not of unit length
     bool IsMoving = false;
     bool IsDashing = false;
+    Ref<Velmora::Actor> Actor;
+    // Parts of the template. Each may be missing; there are more below and at the end.
+    std::vector<Ref<SpriteRenderer>> SRs; // the first is the body
 
     // Binding
     void SetActor(Velmora::Actor& a);
@@ -181,19 +173,32 @@ private:
     void OnNotifyActorAIKeepMoving(bool moving);
     void OnNotifyActorAIEscape(Vector2 threat);
 
-    // What a walk reads in every step.
-    Ref<RigidBody> RB;
+    // What a step and the sorting read of every view, pickups and standing ones too.
+    bool m_AIMoving = false;
+    std::optional<PushBack> m_pushBack; // no path is walked meanwhile
     Ref<SpriteRenderer> ItemContenRender;
     Ref<SpriteRenderer> ItemFrameRender;
+    std::vector<Vector2> movePaths;
+
+    // What a step reads of a walking view.
     Ref<SpriteRenderer> OutLineSprite;
     // The navigation manager adds it after the birth. Held rather than watched: it lives as long as this view's object,
     // and a Weak would cost one more read from memory in each of the several calls that a step makes.
     mutable Ref<Engine::NavAgent> m_agent;
-    std::vector<Vector2> movePaths;
-    Vector2 m_Dest;
-    std::optional<PushBack> m_pushBack; // no path is walked meanwhile
-    bool m_AIMoving = false;
     Weak<AnimationBaseMachine> m_machine;
+
+public:
+    Ref<Engine::Collider> Collider;
+    Ref<SceneObject> ActorEffectCenterTrans;
+    Vector2 MoveDir; // of the last walk; not of unit length
+    // The collider's bounds as hit-test shapes, kept on the actor. Empty shapes without a collider.
+    Geometry::RectangleBound RectangleBound;
+    Geometry::Rectangle Rectangle;
+
+private:
+    // The player's walk, which the enemies' navigation does without.
+    Ref<RigidBody> RB;
+    Vector2 m_Dest;
 
     Ref<Engine::Collider> GhostCollider; // lets the phasing player pass through enemies and still touch them
     Ref<SceneObject> TempLocationHint;

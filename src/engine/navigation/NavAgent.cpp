@@ -1,5 +1,6 @@
 #include "engine/navigation/NavAgent.h"
 
+#include "base/Lists.h"
 #include "engine/navigation/Crowd.h"
 #include "engine/navigation/NavAgentType.h"
 #include "engine/navigation/NavSurface.h"
@@ -20,15 +21,18 @@ constexpr float ArrivalTime = 0.2f;
 
 // What the step works with, kept for the sake of the memory.
 struct Roll {
-    std::vector<Weak<NavAgent>> listed;
+    // In the order of their enabling: every enabled agent, and those disabled or destroyed since the last step, which
+    // drops them. An agent that is freed before then takes itself off, so the step reads no lifeline for each.
+    std::vector<NavAgent*> listed;
     std::vector<NavAgent*> placed;
     std::vector<Crowd::Walker> walkers; // one for each placed agent
     Crowd crowd;
 };
 
+// Never destroyed, because agents may outlive the other statics.
 Roll& TheRoll()
 {
-    static Roll roll;
+    static Roll& roll = *new Roll;
     return roll;
 }
 
@@ -43,10 +47,17 @@ void NavAgent::Bind(Fields& fields)
     fields.Optional("avoidancePriority", avoidancePriority);
 }
 
+NavAgent::~NavAgent()
+{
+    if (m_listed) {
+        RemoveFirst(TheRoll().listed, this);
+    }
+}
+
 void NavAgent::OnEnable()
 {
     if (!std::exchange(m_listed, true)) {
-        TheRoll().listed.emplace_back(this);
+        TheRoll().listed.push_back(this);
     }
 }
 
@@ -101,10 +112,7 @@ void NavAgent::StepAll(float seconds)
     size_t kept = 0;
     for (size_t i = 0; i < roll.listed.size(); ++i) {
         NavAgent* agent = roll.listed[i];
-        if (!agent) {
-            continue;
-        }
-        agent->m_listed = agent->IsActiveAndEnabled();
+        agent->m_listed = !agent->IsDestroyed() && agent->IsActiveAndEnabled();
         if (!agent->m_listed) {
             continue;
         }

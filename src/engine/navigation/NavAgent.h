@@ -38,6 +38,8 @@ public:
     // The loop's call, once a fixed step.
     static void StepAll(float seconds);
 
+    ~NavAgent() override;
+
     void Bind(Fields& fields) override;
     void OnEnable() override;
     void OnDisable() override;

@@ -2,6 +2,7 @@
 
 #include "base/Error.h"
 #include "base/Object.h"
+#include "framework/collections/Snapshot.h"
 #include "framework/util/SharedCallback.h"
 
 #include <any>
@@ -11,6 +12,8 @@
 
 namespace Dravik {
 using namespace Base;
+
+class StateTransition;
 
 // One named state of a StateMachine: what happens on entering it, on each tick spent in it and on leaving it, and
 // scratch values for those actions to share.
@@ -49,6 +52,15 @@ public:
 
     const std::string Name;
     SharedCallback<void(State&, float)> DoRun;
+
+private:
+    friend class StateMachine;
+
+    // The machine's transitions out of this state, in their order, as its last Start indexed them. A tick reads them
+    // with `DoRun`, so they share its line.
+    Snapshot<Ref<StateTransition>> m_waysOut;
+
+public:
     SharedCallback<void(State*)> RunIn;
     SharedCallback<void()> RunOut;
     bool IsDefault = false;

@@ -8,6 +8,9 @@ namespace Dravik {
 State& StateMachine::NewState(const std::string& name)
 {
     const Ref<State> state = Make<State>(name);
+    // The replacement leaves by the ways of the state that it replaces until the next Start indexes them anew.
+    if (const State* replaced = states[name].Get())
+        state->m_waysOut = replaced->m_waysOut;
     states.Set(name, state);
     if (curState && curState->Name == name)
         curState = state;
@@ -62,16 +65,17 @@ void StateMachine::ExpandTransitions()
 
 void StateMachine::IndexTransitions()
 {
-    trans.Clear();
-    m_waysOutOf = nullptr;
+    for (const Ref<State>& state : states.Values())
+        state->m_waysOut = {};
     for (const Ref<StateTransition>& transition : allTrans) {
         const auto shown = [](const std::string& name) { return name.empty() ? "null" : name.c_str(); };
         if (!states.ContainsKey(transition->FromState) || !states.ContainsKey(transition->ToState))
             Fail("invalid state transition: {} => {}", shown(transition->FromState), shown(transition->ToState));
     }
-    for (const std::string& name : states.Keys()) {
+    for (const Ref<State>& state : states.Values()) {
+        const std::string& name = state->Name;
         const auto leaves = [&name](const Ref<StateTransition>& transition) { return transition->FromState == name; };
-        trans.Set(name, Snapshot(Filtered(allTrans, leaves)));
+        state->m_waysOut = Snapshot(Filtered(allTrans, leaves));
     }
 }
 
@@ -121,12 +125,8 @@ bool StateMachine::CheckTransitions(float te)
     if (!running || !curState)
         return false;
     State& current = *curState;
-    if (m_waysOutOf != &current) {
-        m_waysOutOf = &current;
-        m_waysOut = trans[current.Name];
-    }
     // A copy, because an action may start the machine anew.
-    for (const Ref<StateTransition>& transition : Snapshot(m_waysOut)) {
+    for (const Ref<StateTransition>& transition : Snapshot(current.m_waysOut)) {
         transition->RunTime(te);
         if (!running)
             return false;
@@ -149,7 +149,7 @@ void StateMachine::Take(const StateTransition& transition)
     entered.RunIn(&entered);
     if (!running)
         return;
-    for (const Ref<StateTransition>& next : trans[entered.Name])
+    for (const Ref<StateTransition>& next : Snapshot(entered.m_waysOut))
         next->Reset();
 }
 

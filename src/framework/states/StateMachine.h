@@ -13,12 +13,10 @@ namespace Dravik {
 // out of the current state whose condition holds, or runs that state's own action; never both, and without
 // allocating. Any action may pause or destroy the machine, and the tick then stops.
 class StateMachine : public Object {
-    // What a tick reads, beside the object's header, because machines are ticked by the hundred.
+    // What a tick reads, beside the object's header, because machines are ticked by the hundred. The current state
+    // holds its own ways out, so a tick looks up no name.
     bool running = false;
     Ref<State> curState;
-    // The entry of `trans` that the last tick used, which saves the next one from looking a name up.
-    Snapshot<Ref<StateTransition>> m_waysOut;
-    Ref<State> m_waysOutOf;
 
 public:
     explicit StateMachine(std::string name) : Name(std::move(name)) {}
@@ -63,7 +61,6 @@ private:
 
     StableDictionary<std::string, Ref<State>> states;
     std::vector<Ref<StateTransition>> allTrans;
-    StableDictionary<std::string, Snapshot<Ref<StateTransition>>> trans; // By source state.
     std::string StartState;
 };
 

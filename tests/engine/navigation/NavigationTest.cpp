@@ -105,6 +105,24 @@ TEST_F(NavigationTest, AnAgentStandsWhileStoppedDisabledOrWithoutItsRoom)
     }
 }
 
+TEST_F(NavigationTest, AgentsThatGoLeaveTheOthersWalking)
+{
+    NavAgent& stays = Send(1, {2, 10}, {40, 10});
+    for (const bool freedAtOnce : {true, false}) {
+        SceneObject& going = Send(1, {2, 20}, {40, 20}).Owner();
+        Run(0.1f);
+        if (freedAtOnce) {
+            going.DestroyNow();
+            Object::DrainReleaseQueue();
+        } else {
+            going.Destroy();
+        }
+        Run(0.1f);
+    }
+    Run(12);
+    EXPECT_LT(Off(stays, {40, 10}), 0.1f);
+}
+
 TEST_F(NavigationTest, AnotherRoomsWallsDoNotCount)
 {
     const Ref<SceneObject> other = SceneObject::Create("other room");
