@@ -116,7 +116,6 @@ void BulletObj::Init(Actor* owner, int32_t pid, const ProjectileAttr& attr, Velm
         TakeShot(*wrap, *skillNode);
     m_csv = &ProjectileRow(pid);
     m_projectile = ProjectileType::Bullet;
-    m_move = m_csv->move;
     m_hit_unit = m_chain_count > 0 ? BulletHitType_Unit::Chain : m_csv->hit_unit;
     SkillNode = skillNode;
     m_owner = owner;
@@ -126,11 +125,11 @@ void BulletObj::Init(Actor* owner, int32_t pid, const ProjectileAttr& attr, Velm
     if (emitterPos == Vector2::Zero)
         emitterPos = attr.emitterPos;
 
-    if (m_move == BulletMoveType::Guided)
+    if (m_csv->move == BulletMoveType::Guided)
         ChooseTarget(targetFilter);
-    else if (m_move == BulletMoveType::Spiral)
+    else if (m_csv->move == BulletMoveType::Spiral)
         Owner().SetPosition(attr.Start + attr.Dir * SpiralNudge + Tangent(attr.Dir) * SpiralNudge);
-    else if (m_move == BulletMoveType::CircleFollowOwner)
+    else if (m_csv->move == BulletMoveType::CircleFollowOwner)
         CalCircleCount();
     FaceHeading();
     SetAlphaEffect();
@@ -154,7 +153,7 @@ void BulletObj::TakeShot(const ProjectileDataWrap& wrap, const Velmora::SkillNod
 
 void BulletObj::FaceHeading()
 {
-    if (m_move == BulletMoveType::Linear || m_move == BulletMoveType::Guided)
+    if (m_csv->move == BulletMoveType::Linear || m_csv->move == BulletMoveType::Guided)
         Owner().SetRight(m_dir);
 }
 

@@ -4,7 +4,6 @@
 #include "battlefield/bullets/ProjectileObj.h"
 #include "engine/physics/ContactListener.h"
 #include "framework/pools/ObjectPool.h"
-#include "shell/Updates.h"
 
 namespace Engine {
 class OverrideController;
@@ -15,22 +14,15 @@ namespace Velmora {
 // A pooled sprite with a trigger collider that flies straight, homes, spirals or circles its owner, and reacts to what
 // it touches as its projectile row says. It only reports its hits: the damage is its node's business. A listener may
 // end the battle and so release the bullet, which is why every raise is followed by a check.
-class BulletObj final : public ProjectileObj,
-                        public IUpdate,
-                        public IPoolItemWithInitialCapacity,
-                        public ContactListener {
+class BulletObj final : public ProjectileObj, public IPoolItemWithInitialCapacity, public ContactListener {
 public:
     class Pool;
 
     // With this many bullets in flight, none shows a hit, destroy or death animation.
     static constexpr int EffectThreshold = 50;
 
-    // Every frame's update reads these first, so they stand next to the update interface, before the colder members.
-    bool actived = false; // out of the pool
 private:
-    BulletMoveType m_move = BulletMoveType::Linear;
     BulletHitType_Unit m_hit_unit{};
-    Ref<Collider> m_collider;
 
 public:
     std::string BulletsGroupHashcode; // its volley; empty while it is in none
@@ -93,6 +85,8 @@ private:
 
     // BulletObjFlight.cpp
     void LinerMoveUpdate(float dt);
+    // Steers a guided bullet towards its target, and gives the target's view; null once there is none.
+    const ActorObj* Home(Vector2 position);
     void SpiralMoveUpdate(float dt);
     void CircleMoveUpdate(float dt);
     void SteerTowards(Vector2 toTarget);

@@ -25,9 +25,9 @@ void BulletObj::OnUpdate(float deltaTime)
         return End();
 
     FlyDistance += m_velocity * deltaTime;
-    if (m_move == BulletMoveType::CircleFollowOwner)
+    if (m_csv->move == BulletMoveType::CircleFollowOwner)
         CircleMoveUpdate(deltaTime);
-    else if (m_move == BulletMoveType::Spiral)
+    else if (m_csv->move == BulletMoveType::Spiral)
         SpiralMoveUpdate(deltaTime);
     else
         LinerMoveUpdate(deltaTime);
@@ -44,18 +44,25 @@ void BulletObj::OnUpdate(float deltaTime)
 
 void BulletObj::LinerMoveUpdate(float dt)
 {
-    const Vector2 position = Owner().Position();
-    const ActorObj* target = Shown(m_targetobj);
-    if (m_target && !target)
-        DropTarget();
-    if (target && !m_target->IsDead())
-        SteerTowards(target->Position() - position);
+    // The collider's object is this bullet's, and the sweep reads the collider anyway.
+    const Vector2 position = m_collider->Owner().Position();
+    const ActorObj* target = m_csv->move == BulletMoveType::Guided ? Home(position) : nullptr;
     if (m_csv->rotation_speed != 0)
         Owner().SetLocalRotation(Owner().LocalRotation() + static_cast<float>(m_csv->rotation_speed));
 
     const Vector2 step = m_dir * m_velocity * dt;
     const bool arrives = target && Distance(position, target->Position()) <= step.Length();
     m_collider->SweepTo(arrives ? target->Position() : position + step);
+}
+
+const ActorObj* BulletObj::Home(Vector2 position)
+{
+    const ActorObj* target = Shown(m_targetobj);
+    if (m_target && !target)
+        DropTarget();
+    if (target && !m_target->IsDead())
+        SteerTowards(target->Position() - position);
+    return target;
 }
 
 void BulletObj::SteerTowards(Vector2 toTarget)

@@ -80,7 +80,7 @@ bool BulletObj::CanHit(const Actor& actor) const
 
 bool BulletObj::IgnoreCheckCanHitByGroupLimit() const
 {
-    return m_move == BulletMoveType::Spiral || m_move == BulletMoveType::CircleFollowOwner;
+    return m_csv->move == BulletMoveType::Spiral || m_csv->move == BulletMoveType::CircleFollowOwner;
 }
 
 ProjectileHitActorDataWrap BulletObj::HitRecord(Actor& target, Vector2 pos, Vector2 dir)

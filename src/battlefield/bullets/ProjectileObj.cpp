@@ -20,7 +20,8 @@ void ProjectileObj::UpdateSpeed(const ProjectileDataWrap& wrap)
 
 void ProjectileObj::ClearData()
 {
-    static_cast<ProjectileState&>(*this) = {};
+    // The collider belongs to the object, not to one use of it.
+    static_cast<ProjectileState&>(*this) = {.m_collider = std::move(m_collider)};
     m_ignore.clear();
     IgnoreActors.clear();
     Owner().SetLocalRotation(0);

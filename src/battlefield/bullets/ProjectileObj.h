@@ -2,6 +2,11 @@
 
 #include "battlefield/bullets/BulletEnums.h"
 #include "battlefield/effects/AttackEffect.h"
+#include "shell/Updates.h"
+
+namespace Engine {
+class Collider;
+}
 
 namespace Velmora {
 
@@ -20,9 +25,10 @@ struct ProjectileAttr {
     std::vector<Ref<Actor>> Ignores{};
 };
 
-// What a projectile knows of its flight. A default-made one is the state of a projectile in its pool. Times are in
-// seconds, and speeds in world units a second. What the flight reads in every frame comes first, so that it shares as
-// few cache lines as it can: a frame with thousands of bullets waits on memory, not on sums.
+// What a projectile knows of its flight. A default-made one is the state of a projectile in its pool, but for its
+// collider. Times are in seconds, and speeds in world units a second. A frame with thousands of bullets waits on
+// memory, not on sums, so all that a straight bullet's flight reads of it in every frame comes first: with the update
+// interface that stands before it in ProjectileObj, that is 64 bytes up to the collider's pointer.
 struct ProjectileState {
     const CsvProjectile* m_csv = nullptr;
     int32_t BornFrame = 0;
@@ -33,8 +39,10 @@ struct ProjectileState {
     float FlyDistance = 0;
     bool timeover_hover = false; // hover instead of dying when the time is up
     bool enterHover = false;
+    bool actived = false;     // out of the pool
+    Ref<Collider> m_collider; // the trigger on its own object, which the flight sweeps
 
-    // Homing
+    // Homing. Only a guided bullet has a target, and the view is always that of the target.
     Ref<Actor> m_target;
     PoolHandle<ActorObj> m_targetobj;
 
@@ -69,8 +77,9 @@ struct ProjectileState {
     float before_hover_velocity = 0;
 };
 
-// Anything that an emitter fires.
-class ProjectileObj : public AttackEffect, public ProjectileState {
+// Anything that an emitter fires. It flies in GameDriver's frame, and the update interface stands right before the
+// state, so that the call and the flight read the same bytes.
+class ProjectileObj : public AttackEffect, public IUpdate, public ProjectileState {
 public:
     // How far a chain may jump, in world units.
     static constexpr float m_chain_range = 5;
