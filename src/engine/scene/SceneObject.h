@@ -191,8 +191,8 @@ private:
     void MoveWorld();
 
     // What a frame reads of thousands of objects comes first, close together: a fresh world placement, the layer, the
-    // flags and the teleport count that a step and a drawing ask for lie in one stretch, then what a move or a new
-    // placement needs besides, then the children that a move makes stale.
+    // flags and the teleport count that a step and a drawing ask for lie in one stretch, then what a move needs
+    // besides, then what finding the placement anew needs, then the children that a move makes stale.
     mutable Affine m_world;
     int m_layer = 0;
     mutable bool m_worldIsStale = true; // then so is every descendant's
@@ -205,9 +205,9 @@ private:
     SceneObject* m_parent = nullptr;
     Vector2 m_position;
     uint64_t m_lastTeleport = 0;
-    std::vector<Ref<SceneObject>> m_children;
     Vector2 m_scale{1, 1};
     Vector2 m_turn{1, 0}; // the cosine and sine of m_rotation
+    std::vector<Ref<SceneObject>> m_children;
     std::vector<Ref<Behaviour>> m_behaviours;
 
     float m_rotation = 0;
