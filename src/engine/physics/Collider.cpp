@@ -20,19 +20,27 @@ void Collider::Bind(Fields& fields)
 void Collider::OnEnable()
 {
     m_bodyKnown = false;
-    m_travel = {};
     ContactWorld::I().Add(*this);
 }
 
 void Collider::OnDisable()
 {
-    m_ticket = 0;
+    if (m_slot != Unlisted) {
+        ContactWorld::I().m_entries[m_slot].ticket = 0;
+    }
 }
 
 void Collider::OnLayerChanged()
 {
     // The next step gives it a new ticket, even if the object is back on its old layer by then.
-    m_layer = -1;
+    if (m_slot != Unlisted) {
+        ContactWorld::I().m_entries[m_slot].layer = -1;
+    }
+}
+
+uint64_t Collider::Ticket() const
+{
+    return m_slot != Unlisted ? ContactWorld::I().m_entries[m_slot].ticket : 0;
 }
 
 Rect Collider::Bounds() const
@@ -52,15 +60,15 @@ RigidBody* Collider::Body()
 void Collider::SweepTo(Vector2 position)
 {
     SceneObject& owner = Owner();
-    m_travel = TakeTravel() + position - owner.Position();
+    if (m_slot == Unlisted) {
+        // Disabled and let go: no step meets it, and its way starts anew when it is enabled.
+        return owner.SetPosition(position);
+    }
+    ContactWorld::Entry& entry = ContactWorld::I().m_entries[m_slot];
+    const Vector2 swept = owner.TeleportCount() == entry.teleports ? entry.swept : Vector2{};
+    entry.swept = swept + position - owner.Position();
     owner.SetPosition(position);
-    m_teleports = owner.TeleportCount();
-}
-
-Vector2 Collider::TakeTravel()
-{
-    const Vector2 travel = std::exchange(m_travel, {});
-    return Owner().TeleportCount() == m_teleports ? travel : Vector2{};
+    entry.teleports = owner.TeleportCount();
 }
 
 } // namespace Engine

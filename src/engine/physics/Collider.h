@@ -43,18 +43,16 @@ private:
     friend class ContactWorld;
     friend class RigidBody;
 
-    // The way swept since the last call.
-    Vector2 TakeTravel();
+    static constexpr uint32_t Unlisted = UINT32_MAX;
 
-    // Names this collider's present spell of being enabled on one layer; 0 while it is disabled.
-    uint64_t m_ticket = 0;
-    int m_layer = 0; // that of the ticket; -1 once the object has left it
-    bool m_listed = false;
+    // That of its entry in the contact world; 0 while it is disabled.
+    uint64_t Ticket() const;
+
     bool m_bodyKnown = false;
+    // Its entry in the contact world, which holds what a step keeps of it. A disabled collider stays listed until the
+    // next step.
+    uint32_t m_slot = Unlisted;
     Weak<RigidBody> m_body;
-    Vector2 m_travel;
-    // The owner's count of teleports after the last `SweepTo`.
-    uint64_t m_teleports = 0;
 };
 
 } // namespace Engine

@@ -10,14 +10,16 @@ namespace Engine {
 
 bool ContactTracker::Pair::IsValid() const
 {
-    return first && second && first->m_ticket == tickets.first && second->m_ticket == tickets.second;
+    return first && second && first->Ticket() == tickets.first && second->Ticket() == tickets.second;
 }
 
 void ContactTracker::Touch(Collider& a, Collider& b, Kind kind, float time)
 {
-    Collider& first = a.m_ticket < b.m_ticket ? a : b;
-    Collider& second = a.m_ticket < b.m_ticket ? b : a;
-    m_touching.push_back({{first.m_ticket, second.m_ticket}, &first, &second, kind, time});
+    const uint64_t ticketA = a.Ticket();
+    const uint64_t ticketB = b.Ticket();
+    Collider& first = ticketA < ticketB ? a : b;
+    Collider& second = ticketA < ticketB ? b : a;
+    m_touching.push_back({{std::min(ticketA, ticketB), std::max(ticketA, ticketB)}, &first, &second, kind, time});
 }
 
 void ContactTracker::Deliver()

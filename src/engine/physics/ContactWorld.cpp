@@ -52,11 +52,19 @@ ContactWorld& ContactWorld::I()
 
 void ContactWorld::Add(Collider& collider)
 {
-    collider.m_ticket = ++m_lastTicket;
-    collider.m_layer = collider.Owner().Layer();
-    if (!std::exchange(collider.m_listed, true)) {
-        m_colliders.emplace_back(&collider);
+    if (collider.m_slot == Collider::Unlisted) {
+        collider.m_slot = static_cast<uint32_t>(m_entries.size());
+        m_entries.push_back({&collider});
     }
+    Entry& entry = m_entries[collider.m_slot];
+    entry.swept = {};
+    Renew(entry);
+}
+
+void ContactWorld::Renew(Entry& entry)
+{
+    entry.ticket = ++m_lastTicket;
+    entry.layer = static_cast<int16_t>(entry.collider->Owner().Layer());
 }
 
 void ContactWorld::Add(RigidBody& body)
@@ -86,34 +94,38 @@ SpatialGrid::Box ContactWorld::Proxy::SweptBox() const
 void ContactWorld::TakeProxies()
 {
     m_proxies.clear();
-    const auto at = [this](size_t i) { return i < m_colliders.size() ? m_colliders[i].Get() : nullptr; };
+    const auto at = [this](size_t i) { return i < m_entries.size() ? &m_entries[i] : nullptr; };
     size_t kept = 0;
-    for (size_t i = 0; i < m_colliders.size(); ++i) {
-        Prefetch(at(i + PrefetchDistance));
-        if (const Collider* later = at(i + PrefetchDistance / 2); later && later->m_ticket != 0) {
-            Prefetch(&later->Owner());
+    for (size_t i = 0; i < m_entries.size(); ++i) {
+        if (const Entry* later = at(i + PrefetchDistance); later && later->ticket != 0) {
+            Prefetch(later->collider.Get());
         }
-        Collider* collider = m_colliders[i];
-        collider->m_listed = collider->m_ticket != 0;
-        if (!collider->m_listed) {
+        if (const Entry* later = at(i + PrefetchDistance / 2); later && later->ticket != 0) {
+            Prefetch(later->collider->OwnerIfAny());
+        }
+        if (m_entries[i].ticket == 0) {
+            m_entries[i].collider->m_slot = Collider::Unlisted;
             continue;
         }
         if (kept != i) {
-            m_colliders[kept] = std::move(m_colliders[i]);
+            m_entries[kept] = std::move(m_entries[i]);
+            m_entries[kept].collider->m_slot = static_cast<uint32_t>(kept);
         }
-        ++kept;
-        if (collider->m_layer != collider->Owner().Layer()) {
-            Add(*collider);
+        Entry& entry = m_entries[kept++];
+        Collider& collider = *entry.collider;
+        const SceneObject& owner = collider.Owner();
+        if (entry.layer != owner.Layer()) {
+            Renew(entry);
         }
-        if (masks.at(collider->m_layer) == 0) {
+        const Vector2 swept = std::exchange(entry.swept, {});
+        if (masks.at(owner.Layer()) == 0) {
             // It meets nothing, so its way is dropped unread, without a look at its object's teleports.
-            collider->m_travel = {};
             continue;
         }
-        const Vector2 travel = collider->TakeTravel();
-        m_proxies.push_back({collider, collider->WorldShape(), travel, collider->m_layer, !collider->isTrigger});
+        const Vector2 travel = owner.TeleportCount() == entry.teleports ? swept : Vector2{};
+        m_proxies.push_back({&collider, collider.WorldShape(), travel, entry.layer, !collider.isTrigger});
     }
-    m_colliders.resize(kept);
+    m_entries.resize(kept);
 }
 
 void ContactWorld::MoveBodies()

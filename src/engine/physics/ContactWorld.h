@@ -20,6 +20,7 @@ public:
     // For each layer, the layers that it meets.
     std::array<uint32_t, LayerCount> masks{};
 
+    // Lists the collider if it is not, and starts its way and a spell of being enabled.
     void Add(Collider& collider);
     // A body that has a move to make.
     void Add(RigidBody& body);
@@ -27,9 +28,9 @@ public:
     template <class Visit>
     void ForEachCollider(Visit&& visit) const
     {
-        for (Collider* collider : m_colliders) {
-            if (collider && collider->m_ticket != 0) {
-                visit(*collider);
+        for (const Entry& entry : m_entries) {
+            if (entry.ticket != 0) {
+                visit(*entry.collider);
             }
         }
     }
@@ -37,17 +38,34 @@ public:
     void Step();
 
 private:
+    friend class Collider;
+
+    // What a step keeps of a listed collider from one step to the next. Held here rather than in the collider, so that
+    // a step tells which colliders are enabled from one dense array, and reads of each only its shape.
+    struct Entry {
+        Ref<Collider> collider;
+        // Names its present spell of being enabled on one layer; 0 while it is disabled.
+        uint64_t ticket = 0;
+        // The owner's count of teleports after the last `SweepTo`.
+        uint64_t teleports = 0;
+        // The way swept since the last step.
+        Vector2 swept;
+        int16_t layer = 0; // that of the ticket; -1 once the object has left it
+    };
+
     // A collider as it stands in this step.
     struct Proxy {
         Collider* collider;
         Shape shape;
         Vector2 travel; // swept to get here
-        int layer;
+        int16_t layer;
         bool solid;
 
         SpatialGrid::Box SweptBox() const;
     };
 
+    // A new ticket, on the object's present layer.
+    void Renew(Entry& entry);
     void TakeProxies();
     void MoveBodies();
     void MoveBody(RigidBody& body, Vector2 move);
@@ -58,9 +76,9 @@ private:
     void FindContacts();
     void TestPair(const Proxy& a, const Proxy& b);
 
-    // Held, so that a step reads only the colliders themselves to find which are still enabled: a destroyed one has
-    // been disabled, and is let go at the next step.
-    std::vector<Ref<Collider>> m_colliders;
+    // In the order in which the colliders were first enabled. A destroyed one has been disabled, and is let go at the
+    // next step.
+    std::vector<Entry> m_entries;
     std::vector<Weak<RigidBody>> m_moved;
     uint64_t m_lastTicket = 0;
     ContactTracker m_tracker;

@@ -190,27 +190,28 @@ private:
     void UpdateWorld() const;
     void MoveWorld();
 
-    // What a frame reads of thousands of objects comes first, close together.
-    // The flags beside the placement, so that a fresh placement is read from one line.
-    SceneObject* m_parent = nullptr;
+    // What a frame reads of thousands of objects comes first, close together: a fresh world placement, the layer, the
+    // flags and the teleport count that a step and a drawing ask for lie in one stretch, then what a move needs
+    // besides, then what finding the placement anew needs, then the children that a move makes stale.
+    mutable Affine m_world;
     int m_layer = 0;
     mutable bool m_worldIsStale = true; // then so is every descendant's
     // Set while m_world is fresh and every child's is known to be stale, so that the next move need not visit them.
     mutable bool m_childrenAreStale = false;
     bool m_halfTurned = false;
-    bool m_active = true;
     bool m_activeInHierarchy = false;
-    mutable Affine m_world;
-    Vector2 m_position;
-    Vector2 m_scale{1, 1};
-    Vector2 m_turn{1, 0}; // the cosine and sine of m_rotation
-    uint64_t m_lastTeleport = 0;
     // The latest of m_lastTeleport and the ancestors' when m_world was found.
     mutable uint64_t m_teleportsAbove = 0;
+    SceneObject* m_parent = nullptr;
+    Vector2 m_position;
+    uint64_t m_lastTeleport = 0;
+    Vector2 m_scale{1, 1};
+    Vector2 m_turn{1, 0}; // the cosine and sine of m_rotation
     std::vector<Ref<SceneObject>> m_children;
     std::vector<Ref<Behaviour>> m_behaviours;
 
     float m_rotation = 0;
+    bool m_active = true;
     bool m_isRoot = false; // of the scene
     bool m_createEarly = false;
     bool m_doomed = false;

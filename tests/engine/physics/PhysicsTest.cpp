@@ -145,6 +145,32 @@ TEST_F(PhysicsTest, AWaySweptOnALayerThatMeetsNothingIsForgotten)
     EXPECT_THAT(Notes(bullet), IsEmpty());
 }
 
+// A new layer gives a new ticket but keeps the way; being disabled, let go or not, starts it anew.
+TEST_F(PhysicsTest, AWayOutlivesAChangeOfLayerButNotADisabledSpell)
+{
+    Circle("near", Actor, {3, 0});
+    SceneObject& bullet = Circle("bullet", Ghost, {0, 0});
+    Collider& collider = *bullet.Get<Collider>();
+    collider.isTrigger = true;
+    Physics::Step();
+    collider.SweepTo({6, 0});
+    bullet.SetLayer(Bullet);
+    Physics::Step();
+    Physics::Step();
+    EXPECT_THAT(Notes(bullet), ElementsAre("+near", "-near"));
+
+    collider.SetEnabled(false);
+    Physics::Step();
+    collider.SweepTo({0, 0});
+    collider.SetEnabled(true);
+    Physics::Step();
+    collider.SetEnabled(false);
+    collider.SweepTo({6, 0});
+    collider.SetEnabled(true);
+    Physics::Step();
+    EXPECT_THAT(Notes(bullet), IsEmpty());
+}
+
 TEST_F(PhysicsTest, ABulletThatAPoolHandsStraightBackLosesItsQueuedContacts)
 {
     Circle("first", Actor, {2, 0});
