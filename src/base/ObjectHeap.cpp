@@ -14,6 +14,9 @@ namespace Base {
 namespace {
 
 constexpr size_t Granule = 16; // also the alignment of every block
+// A block of a cache line or more starts on a line and fills whole lines. So what an object keeps together in one
+// line's span at a multiple of 64 bytes from its start, its first line above all, costs one line to read and not two.
+constexpr size_t Line = 64;
 constexpr size_t Classes = ObjectHeap::LargestBlock / Granule;
 constexpr size_t HugePage = size_t{2} << 20;
 // Address space only: a page is backed when it is first touched.
@@ -56,6 +59,17 @@ void OpenRegion(Heap& heap)
     heap.end = start + RegionSize;
 }
 
+size_t BlockSize(size_t size)
+{
+    const size_t granules = size == 0 ? Granule : (size + Granule - 1) / Granule * Granule;
+    return granules < Line ? granules : (granules + Line - 1) / Line * Line;
+}
+
+size_t ClassOf(size_t size)
+{
+    return BlockSize(size) / Granule - 1;
+}
+
 } // namespace
 
 void* ObjectHeap::Take(size_t size)
@@ -63,16 +77,21 @@ void* ObjectHeap::Take(size_t size)
     if (HugePages::Sanitized || size > LargestBlock)
         return ::operator new(size);
     Heap& heap = g_heap;
-    const size_t index = size == 0 ? 0 : (size - 1) / Granule;
+    const size_t index = ClassOf(size);
     if (FreeBlock* block = heap.free[index]) {
         heap.free[index] = block->next;
         ++heap.taken;
         return block;
     }
-    const size_t bytes = (index + 1) * Granule;
-    if (static_cast<size_t>(heap.end - heap.next) < bytes)
+    const size_t bytes = BlockSize(size);
+    // The few bytes skipped to reach a line are left unused.
+    const size_t skip = bytes < Line ? 0 : (Line - reinterpret_cast<uintptr_t>(heap.next) % Line) % Line;
+    if (static_cast<size_t>(heap.end - heap.next) < skip + bytes) {
         OpenRegion(heap);
+        return Take(size);
+    }
     ++heap.taken;
+    heap.next += skip;
     return std::exchange(heap.next, heap.next + bytes);
 }
 
@@ -84,7 +103,7 @@ void ObjectHeap::Give(void* block, size_t size) noexcept
         ::operator delete(block);
         return;
     }
-    FreeBlock*& free = g_heap.free[size == 0 ? 0 : (size - 1) / Granule];
+    FreeBlock*& free = g_heap.free[ClassOf(size)];
     free = new (block) FreeBlock{free};
 }
 

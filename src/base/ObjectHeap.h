@@ -17,6 +17,7 @@ public:
     // Blocks larger than this come from the general heap.
     static constexpr size_t LargestBlock = 4096;
 
+    // Every block is aligned to 16 bytes, and one of more than 48 bytes to a cache line.
     static void* Take(size_t size);
     // `size` is the one that the block was taken with.
     static void Give(void* block, size_t size) noexcept;

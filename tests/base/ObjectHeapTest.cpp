@@ -15,11 +15,14 @@ TEST(ObjectHeap, BlocksAreAlignedApartAndReusedWithinTheirSize)
 {
     const int64_t takenBefore = ObjectHeap::Taken();
     // Sizes at and across the edges of the classes, and one beyond the largest class.
-    const std::vector<size_t> sizes{1, 15, 16, 17, 232, 1000, ObjectHeap::LargestBlock, ObjectHeap::LargestBlock + 1};
+    const std::vector<size_t> sizes{
+        1, 15, 16, 17, 232, 1000, 49, ObjectHeap::LargestBlock, ObjectHeap::LargestBlock + 1};
     std::vector<void*> blocks;
     for (const size_t size : sizes) {
         void* block = ObjectHeap::Take(size);
-        EXPECT_EQ(reinterpret_cast<uintptr_t>(block) % 16, 0U) << size;
+        // From a cache line up, a block starts on a line.
+        const bool lined = !HugePages::Sanitized && size >= 49 && size <= ObjectHeap::LargestBlock;
+        EXPECT_EQ(reinterpret_cast<uintptr_t>(block) % (lined ? 64 : 16), 0U) << size;
         std::memset(block, 0xab, size);
         blocks.push_back(block);
     }
@@ -32,7 +35,7 @@ TEST(ObjectHeap, BlocksAreAlignedApartAndReusedWithinTheirSize)
 
     ObjectHeap::Give(blocks[4], sizes[4]);
     void* again = ObjectHeap::Take(225); // the same class as 232
-    void* other = ObjectHeap::Take(260); // the next one up
+    void* other = ObjectHeap::Take(260); // the next one up, of whole lines
     if (!HugePages::Sanitized) {
         EXPECT_EQ(again, blocks[4]);
         EXPECT_NE(other, blocks[4]);
