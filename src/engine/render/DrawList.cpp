@@ -174,6 +174,12 @@ void DrawList::PopClip()
         m_clips.pop_back();
 }
 
+bool DrawList::Shows(const Quad& quad) const
+{
+    return IsVisible(ToPixels(quad.origin), {quad.right.x * m_scale, -quad.right.y * m_scale},
+                     {quad.up.x * m_scale, -quad.up.y * m_scale});
+}
+
 bool DrawList::IsVisible(Vector2 corner, Vector2 right, Vector2 up) const
 {
     const PixelRect& clip = m_clips.back();

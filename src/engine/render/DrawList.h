@@ -70,6 +70,9 @@ public:
     // over the view, row by row from the bottom.
     void AddLightGrid(int columns, int rows, std::span<const Rgba> samples);
 
+    // False for a quad that AddQuad would drop, whatever its tint: one outside the view or the clip.
+    bool Shows(const Quad& quad) const;
+
     // Confines drawing to a rectangle, within the clip that is already in force.
     void PushClip(const Rect& area);
     void PopClip();
