@@ -174,16 +174,6 @@ void DrawList::PopClip()
         m_clips.pop_back();
 }
 
-bool DrawList::IsVisible(Vector2 corner, Vector2 right, Vector2 up) const
-{
-    const PixelRect& clip = m_clips.back();
-    // Twice the distance between the centres, against the sum of the extents. A NaN anywhere fails the test.
-    const float apartX = 2 * corner.x + right.x + up.x - static_cast<float>(2 * clip.x + clip.width);
-    const float apartY = 2 * corner.y + right.y + up.y - static_cast<float>(2 * clip.y + clip.height);
-    return clip.width > 0 && std::abs(apartX) < std::abs(right.x) + std::abs(up.x) + static_cast<float>(clip.width) &&
-           std::abs(apartY) < std::abs(right.y) + std::abs(up.y) + static_cast<float>(clip.height);
-}
-
 DrawList::Room DrawList::Reserve(Texture* texture, Blend blend, int vertices, int indices)
 {
     const PixelRect& clip = m_clips.back();

@@ -4,6 +4,7 @@
 #include "engine/render/Bitmap.h"
 #include "engine/render/Quad.h"
 
+#include <cmath>
 #include <span>
 #include <vector>
 
@@ -70,6 +71,9 @@ public:
     // over the view, row by row from the bottom.
     void AddLightGrid(int columns, int rows, std::span<const Rgba> samples);
 
+    // False for a quad that AddQuad would drop, whatever its tint: one outside the view or the clip.
+    bool Shows(const Quad& quad) const;
+
     // Confines drawing to a rectangle, within the clip that is already in force.
     void PushClip(const Rect& area);
     void PopClip();
@@ -114,5 +118,23 @@ private:
     size_t m_indexCount = 0;
     std::vector<DrawBatch> m_batches;
 };
+
+// Here, as every sprite and every quad asks them.
+
+inline bool DrawList::Shows(const Quad& quad) const
+{
+    return IsVisible(ToPixels(quad.origin), {quad.right.x * m_scale, -quad.right.y * m_scale},
+                     {quad.up.x * m_scale, -quad.up.y * m_scale});
+}
+
+inline bool DrawList::IsVisible(Vector2 corner, Vector2 right, Vector2 up) const
+{
+    const PixelRect& clip = m_clips.back();
+    // Twice the distance between the centres, against the sum of the extents. A NaN anywhere fails the test.
+    const float apartX = 2 * corner.x + right.x + up.x - static_cast<float>(2 * clip.x + clip.width);
+    const float apartY = 2 * corner.y + right.y + up.y - static_cast<float>(2 * clip.y + clip.height);
+    return clip.width > 0 && std::abs(apartX) < std::abs(right.x) + std::abs(up.x) + static_cast<float>(clip.width) &&
+           std::abs(apartY) < std::abs(right.y) + std::abs(up.y) + static_cast<float>(clip.height);
+}
 
 } // namespace Engine

@@ -83,15 +83,4 @@ void Renderer::Withdraw()
     m_slot = -1;
 }
 
-Quad Renderer::ToWorld(const Rect& local) const
-{
-    return OwnSpace().Part(local);
-}
-
-Quad Renderer::OwnSpace() const
-{
-    const Affine& world = Owner().LocalToWorld();
-    return {world.origin, world.xAxis, world.yAxis};
-}
-
 } // namespace Engine

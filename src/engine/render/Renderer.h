@@ -49,9 +49,13 @@ protected:
     ~Renderer() override;
 
     // The unit square of the owner's own space, in the world.
-    Quad OwnSpace() const;
+    Quad OwnSpace() const
+    {
+        const Affine& world = Owner().LocalToWorld();
+        return {world.origin, world.xAxis, world.yAxis};
+    }
     // Where a rectangle of the owner's own space lies in the world.
-    Quad ToWorld(const Rect& local) const;
+    Quad ToWorld(const Rect& local) const { return OwnSpace().Part(local); }
 
 private:
     // Which asks for the group's memory before it asks the group anything.

@@ -18,7 +18,7 @@
 namespace Engine {
 namespace {
 
-// The rank of an entry that is not drawn. It has no renderer.
+// The rank of an entry that is not drawn.
 constexpr int64_t OutOfView = INT64_MIN;
 
 PixelRect ViewportOf(const Camera& camera)
@@ -42,30 +42,33 @@ const DrawList& ScenePainter::Paint()
     m_list.Begin(ViewportOf(*camera), camera->View(), camera->background);
     Sort();
 
-    const auto draw = [this](std::span<const Entry> entries) {
+    // Drawing changes no renderer, so the slots that the sort found still hold.
+    const std::span<Renderer* const> renderers = Renderer::Enabled();
+    const auto draw = [&](std::span<const Entry> entries) {
+        const auto rendererAt = [&](size_t i) { return renderers[entries[i].slot]; };
         for (size_t i = 0; i < entries.size(); ++i) {
             // The renderer, then its object, then the object's parent, from which a stale placement is found.
             if (i + PrefetchDistance < entries.size())
-                PrefetchBytes(entries[i + PrefetchDistance].renderer, sizeof(SpriteRenderer));
+                PrefetchBytes(rendererAt(i + PrefetchDistance), sizeof(SpriteRenderer));
             if (i + PrefetchDistance / 2 < entries.size())
-                Prefetch(&entries[i + PrefetchDistance / 2].renderer->Owner());
+                Prefetch(&rendererAt(i + PrefetchDistance / 2)->Owner());
             if (i + PrefetchDistance / 4 < entries.size())
-                Prefetch(entries[i + PrefetchDistance / 4].renderer->Owner().Parent());
-            Guarded("drawing", [&] { entries[i].renderer->Draw(m_list); });
+                Prefetch(rendererAt(i + PrefetchDistance / 4)->Owner().Parent());
+            Guarded("drawing", [&] { rendererAt(i)->Draw(m_list); });
         }
     };
     const int firstUnlit = SortingLayers::I().FirstUnlit();
-    const auto shown = std::ranges::partition_point(m_entries, [](const Entry& entry) { return !entry.renderer; });
-    const auto unlit = std::partition_point(shown, m_entries.end(), [firstUnlit](const Entry& entry) {
-        return entry.renderer->SortingLayer() < firstUnlit;
-    });
+    const auto shown =
+        std::ranges::partition_point(m_entries, [](const Entry& entry) { return entry.rank == OutOfView; });
+    const auto unlit = std::partition_point(
+        shown, m_entries.end(), [&](const Entry& entry) { return renderers[entry.slot]->SortingLayer() < firstUnlit; });
     draw({shown, unlit});
     m_lights.Draw(m_list);
     draw({unlit, m_entries.end()});
     return m_list;
 }
 
-ScenePainter::Entry ScenePainter::Read(Renderer& renderer, size_t slot) const
+ScenePainter::Entry ScenePainter::Read(Renderer& renderer, uint32_t slot) const
 {
     const SortingGroup* group = renderer.Group();
     if (group && group->IsOutOf(m_list.View()))
@@ -75,7 +78,6 @@ ScenePainter::Entry ScenePainter::Read(Renderer& renderer, size_t slot) const
                 renderer.depth,
                 0,
                 static_cast<uint64_t>(renderer.Serial()),
-                &renderer,
                 slot};
     if (group) {
         const float height = group->Owner().Position().y;
@@ -130,7 +132,7 @@ void ScenePainter::Sort()
         }
     }
     for (size_t slot = m_entries.size(); slot < renderers.size(); ++slot)
-        m_changed.push_back(Read(*renderers[slot], slot));
+        m_changed.push_back(Read(*renderers[slot], static_cast<uint32_t>(slot)));
 
     // Merged from the back, so that nothing is overwritten before it is taken. Of equals, the unchanged go first.
     std::ranges::sort(m_changed, isBehind);

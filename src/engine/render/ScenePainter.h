@@ -18,6 +18,8 @@ public:
     const DrawList& Paint();
 
 private:
+    // What the sort compares, kept from frame to frame. The renderer is found by its slot, and its serial tells whether
+    // the slot still holds the same one.
     struct Entry {
         // The layer above the order.
         int64_t rank;
@@ -25,14 +27,13 @@ private:
         int depth;
         uint64_t group;
         uint64_t serial;
-        Renderer* renderer;
         // Its place among the enabled renderers.
-        size_t slot;
+        uint32_t slot;
 
         bool operator==(const Entry&) const = default;
     };
 
-    Entry Read(Renderer& renderer, size_t slot) const;
+    Entry Read(Renderer& renderer, uint32_t slot) const;
     void Sort();
 
     // Back to front. Kept for the next frame, in which most of them will stand as they do now.

@@ -23,7 +23,7 @@ void SpriteRenderer::Bind(Fields& fields)
 void SpriteRenderer::Draw(DrawList& list)
 {
     const Sprite* picture = sprite.Get();
-    if (!picture || color.a <= 0)
+    if (!picture)
         return;
 
     const bool tiled = tiledSize.x != 0 && tiledSize.y != 0;
@@ -32,6 +32,9 @@ void SpriteRenderer::Draw(DrawList& list)
     const float width = flipX ? -size.x : size.x;
     const float height = flipY ? -size.y : size.y;
     const Quad quad = ToWorld({-picture->pivot.x * width, -picture->pivot.y * height, width, height});
+    // The silhouette covers the same quad, so neither shows. The pieces of a tiled sprite are left to the list.
+    if ((!tiled && !list.Shows(quad)) || color.a <= 0)
+        return;
 
     const Material* look = material.Get();
     const Tint tint = look ? Tint(color * look->tint, std::max(glow, look->glow)) : Tint(color, glow);

@@ -18,13 +18,14 @@ public:
         Vector2 size{1, 1};
     };
 
+    // Four bytes: a layer is drawn by walking its rows of cells.
     struct Cell {
         // An index into `tiles`, or -1.
         int16_t tile = -1;
-        bool flipX = false;
-        bool flipY = false;
+        bool flipX : 1 = false;
+        bool flipY : 1 = false;
         // Mirrored across the diagonal from the top left, before the other two.
-        bool flipDiagonal = false;
+        bool flipDiagonal : 1 = false;
     };
 
     int width = 0;
