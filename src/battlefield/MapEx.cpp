@@ -28,11 +28,10 @@ std::vector<Ref<Actor>> ActorsTouching(const MapRoomData& room, Vector2 center, 
     if (!scene)
         return found;
     for (const auto& [actor, view] : scene->ActorDic) {
-        const Rectangle& body = view->Rectangle;
-        const float limit = reach + body.Diagonal;
-        if ((body.Center - center).SqrLength() > limit * limit || !view->GetActorCollider())
+        const float limit = reach + view->RectangleBound.Diagonal;
+        if ((view->HitCenter() - center).SqrLength() > limit * limit || !view->GetActorCollider())
             continue;
-        if (touches(body) && actor->Map() == &room && (!filter || filter(*actor)))
+        if (touches(view->HitRectangle()) && actor->Map() == &room && (!filter || filter(*actor)))
             found.push_back(actor);
     }
     return found;

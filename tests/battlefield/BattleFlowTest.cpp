@@ -153,6 +153,13 @@ TEST_F(BattleFlow, QueriesFindWhatTheShapeTouchesAndAimWithoutAnAttacker)
     EXPECT_EQ(MapEx::GetActorsInRectangle(room, from, Vector2::Left, 1, 1, only).size(), 0u);
     EXPECT_EQ(MapEx::GetActorsInSector(room, from, 4, 120, Vector2::Up, only).size(), 1u);
     EXPECT_EQ(MapEx::GetActorsInSector(room, from, 4, 45, Vector2::Right, only).size(), 0u);
+    // The shapes are tested where the view stands now.
+    const Vector2 up{0, 10};
+    Require(Room().GetActorObj(*enemy)).SetPos(enemy->Position() + up);
+    EXPECT_EQ(MapEx::GetActorsInRectangle(room, from, Vector2::Left, 1, 4, only).size(), 0u);
+    EXPECT_EQ(MapEx::GetActorsInRectangle(room, from + up, Vector2::Left, 1, 4, only).size(), 1u);
+    EXPECT_EQ(MapEx::GetActorsInSector(room, from + up, 4, 120, Vector2::Up, only).size(), 1u);
+    Require(Room().GetActorObj(*enemy)).SetPos(enemy->Position() - up);
 
     EXPECT_EQ(MapEx::GetAttackDir(room, &Player::I(), from, AutoAttackDirLogic::RandomEnemy, "", only), Vector2::Left);
     ActorManager::I().RemoveActor(*enemy, "noani");

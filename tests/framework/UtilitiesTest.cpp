@@ -2,6 +2,7 @@
 #include "framework/util/Calls.h"
 #include "framework/util/MU.h"
 #include "framework/util/Md5Utils.h"
+#include "framework/util/SharedCallback.h"
 #include "framework/util/Texts.h"
 #include "framework/util/TimeUtils.h"
 #include "framework/xml/XmlUtils.h"
@@ -86,6 +87,35 @@ TEST(TimeUtils, WeeksBeginOnMonday)
     EXPECT_TRUE(IsInSameWeek(At(7, 10), At(8, 9)));
     EXPECT_TRUE(IsInSameWeek(At(1, 0), At(7, 0)));
     EXPECT_FALSE(IsInSameWeek(At(5, 0), At(8, 0)));
+}
+
+TEST(SharedCallback, CopiesShareTheirCapturesAndACallOutlivesItsOwnReplacement)
+{
+    SharedCallback<int()> count;
+    EXPECT_EQ(count(), 0);
+    count = [n = 0]() mutable { return ++n; };
+    const SharedCallback<int()> copy = count;
+    EXPECT_EQ(count(), 1);
+    EXPECT_EQ(copy(), 2);
+    EXPECT_TRUE(copy == count);
+    EXPECT_FALSE(copy == SharedCallback<int()>([] { return 2; }));
+
+    SharedCallback<void()> once;
+    auto held = std::make_shared<int>(7);
+    int seen = 0;
+    once = [&once, &seen, held] {
+        once = nullptr;
+        seen = *held;
+    };
+    held.reset();
+    once();
+    EXPECT_EQ(seen, 7);
+    EXPECT_FALSE(once);
+
+    EXPECT_FALSE(SharedCallback<void()>(std::function<void()>()));
+    EXPECT_FALSE(SharedCallback<void()>(static_cast<void (*)()>(nullptr)));
+    const SharedCallback<bool(int)> wrapped(std::function<bool(int)>([](int v) { return v > 1; }));
+    EXPECT_TRUE(wrapped(2));
 }
 
 TEST(Md5Utils, KnownDigests)

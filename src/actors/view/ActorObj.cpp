@@ -67,7 +67,6 @@ void ActorObj::OnCreate()
     if (Collider) {
         const Rect bounds = Collider->Bounds();
         RectangleBound.Init(bounds.width, bounds.height, Vector2::Right, Vector2::Up);
-        Rectangle.Init(RectangleBound);
     }
 }
 

@@ -186,14 +186,20 @@ private:
     // and a Weak would cost one more read from memory in each of the several calls that a step makes.
     mutable Ref<Engine::NavAgent> m_agent;
     Weak<AnimationBaseMachine> m_machine;
+    // Of HitRectangle. Only the centre is kept in each step: the corners are found when a hit test asks for them.
+    Vector2 m_hitCenter;
 
 public:
     Ref<Engine::Collider> Collider;
     Ref<SceneObject> ActorEffectCenterTrans;
     Vector2 MoveDir; // of the last walk; not of unit length
-    // The collider's bounds as hit-test shapes, kept on the actor. Empty shapes without a collider.
+    // The collider's bounds round their centre; an empty shape without a collider.
     Geometry::RectangleBound RectangleBound;
-    Geometry::Rectangle Rectangle;
+
+    // The collider's bounds as a hit-test rectangle where the view stood when its position was last copied to the
+    // actor, which happens before it joins a room. An empty shape without a collider.
+    Geometry::Rectangle HitRectangle() const;
+    Vector2 HitCenter() const { return m_hitCenter; }
 
 private:
     // The player's walk, which the enemies' navigation does without.

@@ -35,6 +35,14 @@ Vector2 ActorObj::RectangleCenter() const
     return Collider->Bounds().Center();
 }
 
+Geometry::Rectangle ActorObj::HitRectangle() const
+{
+    Geometry::Rectangle body;
+    if (Collider)
+        body.Init(RectangleBound).SyncCenter(RectangleBound, m_hitCenter);
+    return body;
+}
+
 NavAgent* ActorObj::NavAgent() const
 {
     if (!m_agent || m_agent->IsDestroyed())
@@ -74,7 +82,7 @@ void ActorObj::CopyPositionToActor()
     Actor->SetPos(Utils::ToPos(position));
     Actor->CenterPoint = Utils::ToPos(ActorEffectCenterTrans ? ActorEffectCenterTrans->Position() : position);
     if (Collider)
-        Rectangle.SyncCenter(RectangleBound, position);
+        m_hitCenter = position;
 }
 
 void ActorObj::SetMoveDir(Vector2 dir)

@@ -2,19 +2,19 @@
 
 namespace Dravik {
 
-State& State::Run(std::function<void(State&, float)> doRun)
+State& State::Run(SharedCallback<void(State&, float)> doRun)
 {
     DoRun = std::move(doRun);
     return *this;
 }
 
-State& State::OnRunIn(std::function<void(State*)> runIn)
+State& State::OnRunIn(SharedCallback<void(State*)> runIn)
 {
     RunIn = std::move(runIn);
     return *this;
 }
 
-State& State::OnRunOut(std::function<void()> runOut)
+State& State::OnRunOut(SharedCallback<void()> runOut)
 {
     RunOut = std::move(runOut);
     return *this;

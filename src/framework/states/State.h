@@ -24,10 +24,10 @@ public:
     explicit State(std::string name) : Name(std::move(name)) {}
 
     // Runs on each tick that takes no transition, with the elapsed seconds.
-    State& Run(std::function<void(State&, float)> doRun);
+    State& Run(SharedCallback<void(State&, float)> doRun);
     // Runs on entry. It gets null when the machine's first tick enters the start state, and the state otherwise.
-    State& OnRunIn(std::function<void(State*)> runIn);
-    State& OnRunOut(std::function<void()> runOut);
+    State& OnRunIn(SharedCallback<void(State*)> runIn);
+    State& OnRunOut(SharedCallback<void()> runOut);
     State& AsDefault(bool b = true);
 
     void SetData(std::string_view k, std::any v);

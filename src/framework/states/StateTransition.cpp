@@ -14,19 +14,19 @@ StateTransition& StateTransition::To(std::string s)
     return *this;
 }
 
-StateTransition& StateTransition::When(std::function<bool(State&)> condition)
+StateTransition& StateTransition::When(SharedCallback<bool(State&)> condition)
 {
     TransitionCondition = std::move(condition);
     return *this;
 }
 
-StateTransition& StateTransition::OnTimeElapsed(std::function<void(float)> runTime)
+StateTransition& StateTransition::OnTimeElapsed(SharedCallback<void(float)> runTime)
 {
     RunTime = std::move(runTime);
     return *this;
 }
 
-StateTransition& StateTransition::OnReset(std::function<void()> reset)
+StateTransition& StateTransition::OnReset(SharedCallback<void()> reset)
 {
     Reset = std::move(reset);
     return *this;

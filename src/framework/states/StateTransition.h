@@ -12,11 +12,11 @@ public:
     // One state, or several joined by "|". Those of several are tested after all single ones of the same state.
     StateTransition& From(std::string s);
     StateTransition& To(std::string s);
-    StateTransition& When(std::function<bool(State&)> condition);
+    StateTransition& When(SharedCallback<bool(State&)> condition);
     // Runs with the elapsed seconds just before each test of the condition.
-    StateTransition& OnTimeElapsed(std::function<void(float)> runTime);
+    StateTransition& OnTimeElapsed(SharedCallback<void(float)> runTime);
     // Runs when the source state is entered through a transition.
-    StateTransition& OnReset(std::function<void()> reset);
+    StateTransition& OnReset(SharedCallback<void()> reset);
 
     Ref<StateTransition> Clone() const;
 

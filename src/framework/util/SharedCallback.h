@@ -1,7 +1,10 @@
 #pragma once
 
+#include <concepts>
+#include <cstddef>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <utility>
 
 namespace Dravik {
@@ -9,34 +12,100 @@ namespace Dravik {
 template <class Signature>
 class SharedCallback;
 
+namespace Detail {
+
+template <class T>
+constexpr bool IsStdFunction = false;
+template <class Signature>
+constexpr bool IsStdFunction<std::function<Signature>> = true;
+
+// Whether a callable that can be empty is: a null pointer or an empty std::function.
+template <class Callable>
+bool IsEmptyCallable(const Callable& callable)
+{
+    if constexpr (std::is_pointer_v<Callable> || std::is_member_pointer_v<Callable> || IsStdFunction<Callable>)
+        return !callable;
+    else
+        return false;
+}
+
+} // namespace Detail
+
 // A callback whose copies share one set of captured variables, and which stays alive through its own call even when
 // that call replaces or drops it. Calling an empty one does nothing and gives a default result.
+//
+// The captured variables live in the same block as the count that the copies share, so a call reads one block and
+// not a second one behind it.
 template <class Result, class... Args>
 class SharedCallback<Result(Args...)> {
 public:
     using Function = std::function<Result(Args...)>;
 
     SharedCallback() = default;
-    explicit SharedCallback(Function function) { *this = std::move(function); }
-
-    SharedCallback& operator=(Function function)
+    SharedCallback(std::nullptr_t) {}
+    // Any callable, which is moved into the shared block. An empty std::function or a null pointer makes an empty
+    // callback.
+    template <class Callable>
+        requires(!std::same_as<std::remove_cvref_t<Callable>, SharedCallback> &&
+                 std::is_invocable_r_v<Result, std::decay_t<Callable>&, Args...>)
+    SharedCallback(Callable&& callable)
     {
-        m_function = function ? std::make_shared<Function>(std::move(function)) : nullptr;
+        *this = std::forward<Callable>(callable);
+    }
+
+    template <class Callable>
+        requires(!std::same_as<std::remove_cvref_t<Callable>, SharedCallback> &&
+                 std::is_invocable_r_v<Result, std::decay_t<Callable>&, Args...>)
+    SharedCallback& operator=(Callable&& callable)
+    {
+        using Stored = std::decay_t<Callable>;
+        if (Detail::IsEmptyCallable<Stored>(callable))
+            m_body = nullptr;
+        else
+            m_body = std::make_shared<Held<Stored>>(std::forward<Callable>(callable));
         return *this;
     }
 
-    explicit operator bool() const { return m_function != nullptr; }
+    SharedCallback& operator=(std::nullptr_t)
+    {
+        m_body = nullptr;
+        return *this;
+    }
+
+    explicit operator bool() const { return m_body != nullptr; }
     // A callback equals only its own copies.
     bool operator==(const SharedCallback&) const = default;
 
     Result operator()(Args... args) const
     {
-        const std::shared_ptr<Function> running = m_function;
-        return running ? (*running)(args...) : Result();
+        const std::shared_ptr<Body> running = m_body;
+        return running ? running->Call(args...) : Result();
     }
 
 private:
-    std::shared_ptr<Function> m_function;
+    struct Body {
+        virtual ~Body() = default;
+        virtual Result Call(Args&... args) = 0;
+    };
+
+    template <class Callable>
+    struct Held final : Body {
+        template <class Given>
+        explicit Held(Given&& given) : callable(std::forward<Given>(given))
+        {
+        }
+        Result Call(Args&... args) override
+        {
+            if constexpr (std::is_void_v<Result>)
+                std::invoke(callable, std::forward<Args>(args)...);
+            else
+                return std::invoke(callable, std::forward<Args>(args)...);
+        }
+
+        Callable callable;
+    };
+
+    std::shared_ptr<Body> m_body;
 };
 
 } // namespace Dravik
