@@ -181,11 +181,14 @@ void Animator::UpdateAll(float seconds)
         if (const Animator* later = at(i + PrefetchDistance / 2)) {
             Prefetch(later->m_playheads);
             Prefetch(later->m_parameters);
-            Prefetch(later->m_attachments);
+            Prefetch(later->m_attachments.get());
             later->m_pose.PrefetchChannels();
         }
         if (const Animator* soon = at(i + PrefetchDistance / 4)) {
             soon->m_pose.PrefetchTargets();
+            if (soon->m_attachments) {
+                Prefetch(*soon->m_attachments);
+            }
         }
         Animator* animator = animators[i].Get();
         Guarded("an animator", [&] { animator->Update(seconds); });
@@ -351,13 +354,16 @@ bool Animator::Report(int layer, StateCallback callback)
 
 StateBehaviour& Animator::BehaviourOf(int layer, int state, StateBehaviours::Factory factory)
 {
-    for (const Attachment& attachment : m_attachments) {
+    if (!m_attachments) {
+        m_attachments = std::make_unique<std::vector<Attachment>>();
+    }
+    for (const Attachment& attachment : *m_attachments) {
         if (attachment.layer == layer && attachment.state == state && attachment.factory == factory) {
             return *attachment.instance;
         }
     }
-    m_attachments.push_back({layer, state, factory, factory()});
-    return *m_attachments.back().instance;
+    m_attachments->push_back({layer, state, factory, factory()});
+    return *m_attachments->back().instance;
 }
 
 void Animator::ApplyPose()

@@ -5,6 +5,7 @@
 #include "engine/animation/Pose.h"
 #include "engine/scene/Behaviour.h"
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -108,7 +109,8 @@ private:
     // The controller's parameters come first, in its order and with no name of their own, once any value is set;
     // names that it does not use follow, so that they are still there for a later controller.
     std::vector<Parameter> m_parameters;
-    std::vector<Attachment> m_attachments;
+    // Made on first use: most animators play no state that has behaviours.
+    std::unique_ptr<std::vector<Attachment>> m_attachments;
     Pose m_pose;
     uint32_t m_entries = 0;
     bool m_listed = false;
