@@ -24,12 +24,20 @@ std::vector<Ref<Animator>>& Listed()
     return animators;
 }
 
+const std::vector<std::string>& ParametersOf(const AnimatorController* controller)
+{
+    static const std::vector<std::string> none;
+    return controller ? controller->Parameters() : none;
+}
+
 } // namespace
 
 void Animator::Bind(Fields& fields)
 {
     Behaviour::Bind(fields);
+    const Ref<AnimatorController> before = m_controller;
     fields.Optional("controller", m_controller);
+    Reassign(before.Get(), m_controller.Get());
     fields.Optional("speed", speed);
     Restart();
 }
@@ -55,8 +63,27 @@ void Animator::OnDisable()
 
 void Animator::SetController(AnimatorController* controller)
 {
-    m_controller = controller;
+    const Ref<AnimatorController> before = std::exchange(m_controller, controller);
+    Reassign(before.Get(), controller);
     Restart();
+}
+
+void Animator::Reassign(const AnimatorController* from, const AnimatorController* to)
+{
+    const std::vector<std::string>& before = ParametersOf(from);
+    // An override shares its base's parameters, so swapping between them moves nothing.
+    if (m_parameters.empty() || before == ParametersOf(to)) {
+        return;
+    }
+    std::vector<Parameter> held = std::exchange(m_parameters, {});
+    for (size_t i = 0; i < before.size(); ++i) {
+        held[i].name = before[i];
+    }
+    for (const Parameter& parameter : held) {
+        if (parameter.value) {
+            SetParameter(parameter.name, true, parameter.isTrigger);
+        }
+    }
 }
 
 bool Animator::HasState(std::string_view stateName, int layer) const
@@ -105,19 +132,41 @@ void Animator::SetBool(std::string_view parameter, bool value)
     SetParameter(parameter, value, false);
 }
 
-const Animator::Parameter* Animator::FindParameter(std::string_view parameter) const
+const Animator::Parameter* Animator::ParameterAt(int index) const
 {
-    const auto found = std::ranges::find(m_parameters, parameter, &Parameter::name);
-    return found == m_parameters.end() ? nullptr : &*found;
+    return index >= 0 && index < std::ssize(m_parameters) ? &m_parameters[index] : nullptr;
+}
+
+Animator::Parameter* Animator::FindParameter(std::string_view parameter)
+{
+    if (const int index = m_controller ? m_controller->ParameterIndex(parameter) : -1; index >= 0) {
+        return index < std::ssize(m_parameters) ? &m_parameters[index] : nullptr;
+    }
+    const size_t own = ParametersOf(m_controller.Get()).size();
+    const auto others =
+        std::ranges::subrange(m_parameters.begin() + std::min(own, m_parameters.size()), m_parameters.end());
+    const auto found = std::ranges::find(others, parameter, &Parameter::name);
+    return found == others.end() ? nullptr : &*found;
 }
 
 void Animator::SetParameter(std::string_view parameter, bool value, bool isTrigger)
 {
-    const auto found = std::ranges::find(m_parameters, parameter, &Parameter::name);
-    if (found != m_parameters.end()) {
+    if (Parameter* found = FindParameter(parameter)) {
         found->value = value;
         found->isTrigger = isTrigger;
-    } else if (value) {
+        return;
+    }
+    if (!value) {
+        return;
+    }
+    const size_t own = ParametersOf(m_controller.Get()).size();
+    if (m_parameters.size() < own) {
+        m_parameters.reserve(own + 1);
+        m_parameters.resize(own);
+    }
+    if (const int index = m_controller ? m_controller->ParameterIndex(parameter) : -1; index >= 0) {
+        m_parameters[index] = {{}, value, isTrigger};
+    } else {
         m_parameters.push_back({std::string(parameter), value, isTrigger});
     }
 }
@@ -132,11 +181,14 @@ void Animator::UpdateAll(float seconds)
         if (const Animator* later = at(i + PrefetchDistance / 2)) {
             Prefetch(later->m_playheads);
             Prefetch(later->m_parameters);
-            Prefetch(later->m_attachments);
+            Prefetch(later->m_attachments.get());
             later->m_pose.PrefetchChannels();
         }
         if (const Animator* soon = at(i + PrefetchDistance / 4)) {
             soon->m_pose.PrefetchTargets();
+            if (soon->m_attachments) {
+                Prefetch(*soon->m_attachments);
+            }
         }
         Animator* animator = animators[i].Get();
         Guarded("an animator", [&] { animator->Update(seconds); });
@@ -207,8 +259,10 @@ bool Animator::Follow(int layer, const std::vector<AnimatorController::Transitio
     if (!transition) {
         return false;
     }
-    if (const Parameter* parameter = FindParameter(transition->parameter); parameter && parameter->isTrigger) {
-        ResetTrigger(transition->parameter);
+    // The trigger that opened it is used up.
+    if (transition->parameterIndex >= 0 && transition->parameterIndex < std::ssize(m_parameters)) {
+        Parameter& parameter = m_parameters[transition->parameterIndex];
+        parameter.value = parameter.value && !parameter.isTrigger;
     }
     if (transition->target == m_playheads[layer].state || ReportExit(layer)) {
         Enter(layer, transition->target, 0);
@@ -221,10 +275,10 @@ Animator::FirstOpen(int layer, const std::vector<AnimatorController::Transition>
 {
     const bool fromAnyState = &transitions == &m_controller->Layers()[layer].fromAnyState;
     for (const AnimatorController::Transition& transition : transitions) {
-        if (transition.parameter.empty()) {
+        if (transition.parameterIndex < 0) {
             return &transition;
         }
-        const Parameter* parameter = FindParameter(transition.parameter);
+        const Parameter* parameter = ParameterAt(transition.parameterIndex);
         const bool value = parameter && parameter->value;
         // A bool would restart its state in every frame for as long as it holds.
         const bool isThere = fromAnyState && transition.target == m_playheads[layer].state;
@@ -300,13 +354,16 @@ bool Animator::Report(int layer, StateCallback callback)
 
 StateBehaviour& Animator::BehaviourOf(int layer, int state, StateBehaviours::Factory factory)
 {
-    for (const Attachment& attachment : m_attachments) {
+    if (!m_attachments) {
+        m_attachments = std::make_unique<std::vector<Attachment>>();
+    }
+    for (const Attachment& attachment : *m_attachments) {
         if (attachment.layer == layer && attachment.state == state && attachment.factory == factory) {
             return *attachment.instance;
         }
     }
-    m_attachments.push_back({layer, state, factory, factory()});
-    return *m_attachments.back().instance;
+    m_attachments->push_back({layer, state, factory, factory()});
+    return *m_attachments->back().instance;
 }
 
 void Animator::ApplyPose()

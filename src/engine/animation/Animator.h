@@ -5,6 +5,7 @@
 #include "engine/animation/Pose.h"
 #include "engine/scene/Behaviour.h"
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -96,13 +97,20 @@ private:
     void ApplyPose();
     void Announce(const std::string& eventName);
     StateBehaviour& BehaviourOf(int layer, int state, StateBehaviours::Factory factory);
-    const Parameter* FindParameter(std::string_view parameter) const;
+    // Of the controller's own parameters, by their index there.
+    const Parameter* ParameterAt(int index) const;
+    Parameter* FindParameter(std::string_view parameter);
     void SetParameter(std::string_view parameter, bool value, bool isTrigger);
+    // Moves the values that are set from the parameters of one controller to those of the next.
+    void Reassign(const AnimatorController* from, const AnimatorController* to);
 
     Ref<AnimatorController> m_controller;
     std::vector<Playhead> m_playheads;
+    // The controller's parameters come first, in its order and with no name of their own, once any value is set;
+    // names that it does not use follow, so that they are still there for a later controller.
     std::vector<Parameter> m_parameters;
-    std::vector<Attachment> m_attachments;
+    // Made on first use: most animators play no state that has behaviours.
+    std::unique_ptr<std::vector<Attachment>> m_attachments;
     Pose m_pose;
     uint32_t m_entries = 0;
     bool m_listed = false;

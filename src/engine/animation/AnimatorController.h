@@ -18,6 +18,8 @@ public:
         std::string parameter; // a trigger or a bool; empty for no condition
         bool wanted = true;
         int target = 0; // index of a state of the same layer
+        // Into `Parameters()`, or -1 for no condition; the controller fills it in.
+        int parameterIndex = -1;
     };
 
     struct State {
@@ -44,10 +46,15 @@ public:
     const std::vector<Ref<AnimationClip>>& Clips() const { return m_clips; }
     // The first clip of exactly that name, or none.
     AnimationClip* FindClip(std::string_view clipName) const;
+    // Every name that a transition asks about, each once, in the order of first use.
+    const std::vector<std::string>& Parameters() const { return m_parameters; }
+    // -1 when no transition asks about it.
+    int ParameterIndex(std::string_view parameter) const;
 
 private:
     std::vector<Layer> m_layers;
     std::vector<Ref<AnimationClip>> m_clips;
+    std::vector<std::string> m_parameters;
 };
 
 } // namespace Engine

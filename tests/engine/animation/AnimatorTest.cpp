@@ -162,6 +162,30 @@ TEST_F(AnimatorTest, HidingAndSwappingRewindWithoutAnExit)
     EXPECT_THAT(diary.Take(), ElementsAre("+show", "+show", "+show"));
 }
 
+TEST_F(AnimatorTest, ParametersOutliveControllersThatDoNotUseThem)
+{
+    const std::string lamp = "{behaviours: Noting, any: {lit: glow}, states: {plain: , glow: }}";
+    const std::string clerk = "{behaviours: Noting, any: {wait: held}, states: {idle: , held: }}";
+    Use(lamp);
+    animator.SetTrigger("wait");
+    animator.SetBool("lit", true);
+    Use(clerk);
+    Run(0.25f);
+    EXPECT_THAT(diary.Take(), ElementsAre("+idle", "-idle", "+held"));
+    Use(lamp);
+    Run(0.25f);
+    EXPECT_THAT(diary.Take(), ElementsAre("+plain", "-plain", "+glow"));
+    Use(clerk);
+    Run(0.25f);
+    EXPECT_THAT(diary.Take(), ElementsAre("+idle"));
+
+    animator.SetController(nullptr);
+    animator.SetTrigger("wait");
+    Use(clerk);
+    Run(0.25f);
+    EXPECT_THAT(diary.Take(), ElementsAre("+idle", "-idle", "+held"));
+}
+
 TEST_F(AnimatorTest, ACallbackMayTakeTheAnimatorElsewhere)
 {
     const std::pair<std::function<void()>, std::vector<std::string>> cases[] = {
