@@ -48,6 +48,7 @@ public:
     template <class Callable>
         requires(!std::same_as<std::remove_cvref_t<Callable>, SharedCallback> &&
                  std::is_invocable_r_v<Result, std::decay_t<Callable>&, Args...>)
+    // NOLINTNEXTLINE(bugprone-forwarding-reference-overload): the constraint leaves copies and moves to their own
     SharedCallback(Callable&& callable)
     {
         *this = std::forward<Callable>(callable);
@@ -90,10 +91,7 @@ private:
 
     template <class Callable>
     struct Held final : Body {
-        template <class Given>
-        explicit Held(Given&& given) : callable(std::forward<Given>(given))
-        {
-        }
+        explicit Held(Callable given) : callable(std::move(given)) {}
         Result Call(Args&... args) override
         {
             if constexpr (std::is_void_v<Result>)
