@@ -12,7 +12,6 @@
 namespace Velmora {
 
 class ActorBuff;
-class ActorObj;
 class ActorMark;
 class MapActorFuncs;
 class MapRoomData;
@@ -33,7 +32,7 @@ struct ActorFrameFields {
     ActorState State = ActorState::Borning;
     Velmora::Team Team = Velmora::Team::UnDefine;
 
-    // What is read of those that fight, and of those that are given orders.
+    // What is read of those that fight.
     Dravik::Pos CenterPoint; // where the view's effect centre is in the world; the view keeps it up to date
     Dravik::Dir Dir = Dravik::Dir::Up;
 
@@ -42,24 +41,19 @@ struct ActorFrameFields {
     bool IsChillState = false;     // frozen: neither moves nor animates
     bool IsGumantongHitCD = false; // the direct trigger's cool-down after a hit
 
-    // The view that the room's `ActorDic` gives for this actor, beside what an order reads, so that passing the order
-    // on to the view needs no lookup. Only MapScene writes it, together with the entry, and an actor stands in one
-    // room at a time.
-    Weak<ActorObj> View;
-
     int32_t HP = 2;
+    int32_t MaxHP = 2;
+    int32_t Level = 1;
+
     float SightRange = 0;
     float AttackRange = 0;
     float EscapeRange = 0;
-    float SpeedBase = 12.0f;
-    float ExtraSpeedAddScale = 0;
-
-    // Read on a hit, a dash or a skill's turn.
-    int32_t MaxHP = 2;
-    int32_t Level = 1;
     float BasicAttackSpeed = 1.0f;
     float AttackSpeedAddScale = 0;
+    float SpeedBase = 12.0f;
     float SpeedDash = 20.0f;
+    float ExtraSpeedAddScale = 0;
+
     int32_t TID = 0; // the key of `Csv`
 };
 

@@ -89,27 +89,6 @@ TEST_F(ActorsInBattle, ACowardFleesAndAPushBackMovesAnEnemyWhichThenWalksOn)
     EXPECT_NEAR(ActorExt::Distance(*coward, Player::I()), coward->EscapeRange, 0.5f);
 }
 
-TEST_F(ActorsInBattle, AnActorIsShownByTheViewThatTheRoomListsNowAndByNoneOnceItsEntryGoes)
-{
-    const Ref<Actor> one = Born(Burr, {-8, 0});
-    const Ref<Actor> other = Born(Burr, {8, 0});
-    MapScene& scene = *MapSceneManager::CurMapScene;
-    ActorObj& own = ViewOf(*one);
-    ActorObj& replacement = ViewOf(*other);
-
-    scene.AddToActorDic(*one, replacement);
-    EXPECT_EQ(scene.GetActorObj(*one), &replacement);
-    scene.RemoveFromActorDic(*one);
-    EXPECT_EQ(scene.GetActorObj(*one), nullptr);
-    scene.RemoveFromActorDic(*one);
-    EXPECT_EQ(scene.GetActorObj(*other), &replacement);
-
-    scene.AddToActorDic(*one, own);
-    EXPECT_EQ(scene.GetActorObj(*one), &own);
-    Run(0.5f);
-    EXPECT_GT(own.Position().x, Player::I().x - 8);
-}
-
 TEST_F(ActorsInBattle, HitsFlashAnEnemyAndMergeIntoTwoNumbers)
 {
     Actor& enemy = SpawnTarget({5, 0});

@@ -39,12 +39,7 @@ constexpr std::string_view SpotlightLayer = "actor_single";
 
 MapScene::MapScene() : m_damageNumbers(Make<DamageNumbers>(*this)), m_dummies(Make<TrainingDummies>(*this)) {}
 
-MapScene::~MapScene()
-{
-    // The views are pooled and outlast the room, so their actors must not go on naming them.
-    for (const auto& [actor, view] : ActorDic)
-        actor->View.Reset();
-}
+MapScene::~MapScene() = default;
 
 SceneObject* MapScene::NotDestoryTran()
 {

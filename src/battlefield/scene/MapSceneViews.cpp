@@ -114,20 +114,19 @@ void SetUpColliders(const ActorObj& view, const CsvActor& row)
 
 ActorObj* MapScene::GetActorObj(const Actor& actor) const
 {
-    // The actor's link is set and cleared with its entry, and is read where the caller has just read the actor.
-    return actor.View.Get();
+    // The key is only compared.
+    const Ref<ActorObj>* view = ActorDic.Find(const_cast<Actor&>(actor));
+    return view ? view->Get() : nullptr;
 }
 
 void MapScene::AddToActorDic(Actor& actor, ActorObj& ao)
 {
     ActorDic.Set(actor, ao);
-    actor.View = ao;
 }
 
 void MapScene::RemoveFromActorDic(Actor& actor)
 {
-    if (ActorDic.Remove(actor))
-        actor.View.Reset();
+    ActorDic.Remove(actor);
 }
 
 ActorObj* MapScene::FindNearestActorFromPos(Vector2 pos, const std::function<bool(ActorObj&)>& filter) const
