@@ -1,5 +1,6 @@
 #include "data/assets/AssetManagerBase.h"
 
+#include "base/HugePages.h"
 #include "data/assets/AssetInfo.h"
 #include "data/assets/AssetRefData.h"
 #include "engine/assets/AssetStore.h"
@@ -193,9 +194,10 @@ void AssetManagerBase::ReleaseAsset_Internal(AssetInfo& record)
 
 void AssetManagerBase::UnloadManually_Internal()
 {
-    // An asset goes with its last reference, so only the allocator still has anything to let go of.
+    // An asset goes with its last reference, so only the allocator still has anything to let go of: the free pages
+    // inside its heap, as the room at its top stays the heap's.
 #ifdef __GLIBC__
-    malloc_trim(0);
+    malloc_trim(HugePages::HeapReach);
 #endif
 }
 
