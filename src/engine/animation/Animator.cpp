@@ -53,6 +53,7 @@ void Animator::OnDisable()
 {
     // Rewinding here rather than on the way back lets any enable hook play a state, whatever the order of hooks.
     Restart();
+    Wake();
     for (Parameter& parameter : m_parameters) {
         parameter.value = parameter.value && !parameter.isTrigger;
     }
@@ -75,6 +76,7 @@ void Animator::Reassign(const AnimatorController* from, const AnimatorController
     if (m_parameters.empty() || before == ParametersOf(to)) {
         return;
     }
+    Wake();
     std::vector<Parameter> held = std::exchange(m_parameters, {});
     for (size_t i = 0; i < before.size(); ++i) {
         held[i].name = before[i];
@@ -151,6 +153,7 @@ Animator::Parameter* Animator::FindParameter(std::string_view parameter)
 
 void Animator::SetParameter(std::string_view parameter, bool value, bool isTrigger)
 {
+    Wake();
     if (Parameter* found = FindParameter(parameter)) {
         found->value = value;
         found->isTrigger = isTrigger;
@@ -220,6 +223,9 @@ void Animator::Update(float seconds)
 
 void Animator::Advance(int layer, float seconds)
 {
+    if (m_playheads[layer].resting) {
+        return;
+    }
     const AnimatorController::State& state = StateOf(layer);
     if (m_playheads[layer].phase == Playhead::Phase::Entering) {
         m_playheads[layer].phase = Playhead::Phase::Running;
@@ -227,25 +233,32 @@ void Animator::Advance(int layer, float seconds)
             return;
         }
     }
-    if (Follow(layer, m_controller->Layers()[layer].fromAnyState) || Follow(layer, state.immediate)) {
+    if (Follow(layer, m_controller->Layers()[layer].fromAnyState, true) || Follow(layer, state.immediate)) {
         return;
     }
 
     const AnimationClip& clip = *state.clip;
+    // A pose that leads nowhere by itself, such as the rest of a layer that plays only now and then, waits for a
+    // parameter: until one is written, its updates have nothing to do.
+    if (clip.Length() == 0 && state.atEnd.empty() && state.behaviours.empty()) {
+        m_playheads[layer].resting = true;
+        return;
+    }
     // A pose has no end, unless the state leads somewhere from it.
     bool ended = !state.atEnd.empty();
     if (clip.Length() > 0) {
         const float from = m_playheads[layer].time;
         const float end = clip.Loops() ? std::floor(from) + 1 : 1;
         float to = from + std::max(0.0f, seconds * state.speed) / clip.Length();
-        ended = to >= end && (!clip.Loops() || FirstOpen(layer, state.atEnd));
+        ended = to >= end && (!clip.Loops() || FirstOpen(layer, state.atEnd, false));
         to = ended ? end : to;
         m_playheads[layer].time = to;
-        if (!FireEvents(layer, from, to)) {
+        if (!clip.Events().empty() && !FireEvents(layer, from, to)) {
             return;
         }
     }
-    if (m_playheads[layer].phase == Playhead::Phase::Running && !Report(layer, &StateBehaviour::OnStateUpdate)) {
+    if (m_playheads[layer].phase == Playhead::Phase::Running && !state.behaviours.empty() &&
+        !Report(layer, &StateBehaviour::OnStateUpdate)) {
         return;
     }
     if (ended && (clip.Loops() || clip.Length() == 0 || ReportExit(layer))) {
@@ -253,9 +266,13 @@ void Animator::Advance(int layer, float seconds)
     }
 }
 
-bool Animator::Follow(int layer, const std::vector<AnimatorController::Transition>& transitions)
+bool Animator::Follow(int layer, const std::vector<AnimatorController::Transition>& transitions, bool fromAnyState)
 {
-    const AnimatorController::Transition* transition = FirstOpen(layer, transitions);
+    // Most states have no way out but at the end, and most layers none from any state.
+    if (transitions.empty()) {
+        return false;
+    }
+    const AnimatorController::Transition* transition = FirstOpen(layer, transitions, fromAnyState);
     if (!transition) {
         return false;
     }
@@ -263,6 +280,7 @@ bool Animator::Follow(int layer, const std::vector<AnimatorController::Transitio
     if (transition->parameterIndex >= 0 && transition->parameterIndex < std::ssize(m_parameters)) {
         Parameter& parameter = m_parameters[transition->parameterIndex];
         parameter.value = parameter.value && !parameter.isTrigger;
+        Wake();
     }
     if (transition->target == m_playheads[layer].state || ReportExit(layer)) {
         Enter(layer, transition->target, 0);
@@ -271,9 +289,8 @@ bool Animator::Follow(int layer, const std::vector<AnimatorController::Transitio
 }
 
 const AnimatorController::Transition*
-Animator::FirstOpen(int layer, const std::vector<AnimatorController::Transition>& transitions) const
+Animator::FirstOpen(int layer, const std::vector<AnimatorController::Transition>& transitions, bool fromAnyState) const
 {
-    const bool fromAnyState = &transitions == &m_controller->Layers()[layer].fromAnyState;
     for (const AnimatorController::Transition& transition : transitions) {
         if (transition.parameterIndex < 0) {
             return &transition;
@@ -397,6 +414,13 @@ bool Animator::IsCurrent(int layer, uint32_t entry) const
     return HasLayer(layer) && m_playheads[layer].entry == entry;
 }
 
+void Animator::Wake()
+{
+    for (Playhead& playhead : m_playheads) {
+        playhead.resting = false;
+    }
+}
+
 void Animator::Restart()
 {
     m_playheads.resize(m_controller ? m_controller->Layers().size() : 0);
@@ -407,7 +431,7 @@ void Animator::Restart()
 
 void Animator::Enter(int layer, int state, float time)
 {
-    m_playheads[layer] = {state, time, Playhead::Phase::Entering, ++m_entries};
+    m_playheads[layer] = {state, time, Playhead::Phase::Entering, false, ++m_entries};
 }
 
 } // namespace Engine

@@ -58,6 +58,9 @@ private:
         int state = 0;
         float time = 0; // runs of the clip
         Phase phase = Phase::Entering;
+        // In a pose that only a parameter can take it out of, with no transition open: until a parameter is written,
+        // an update has nothing to do for it.
+        bool resting = false;
         // Changes with every entry, so that a callback's interference is noticed.
         uint32_t entry = 0;
         // Of the state's clip, from the first time that it is posed in this entry.
@@ -82,6 +85,8 @@ private:
     const AnimatorController::State& StateOf(int layer) const;
     bool HasLayer(int layer) const;
     bool IsCurrent(int layer, uint32_t entry) const;
+    // For any change to a parameter, which may open a way out of a resting layer.
+    void Wake();
     void Restart();
     void Enter(int layer, int state, float time);
     // These return false when a callback has taken the layer elsewhere.
@@ -90,10 +95,11 @@ private:
     bool FireEvents(int layer, float from, float to);
 
     void Advance(int layer, float seconds);
-    // Takes the first transition whose condition holds; false when there is none.
-    bool Follow(int layer, const std::vector<AnimatorController::Transition>& transitions);
+    // Takes the first transition whose condition holds; false when there is none. A transition from any state does
+    // not restart the state that it leads to while a bool holds it open.
+    bool Follow(int layer, const std::vector<AnimatorController::Transition>& transitions, bool fromAnyState = false);
     const AnimatorController::Transition*
-    FirstOpen(int layer, const std::vector<AnimatorController::Transition>& transitions) const;
+    FirstOpen(int layer, const std::vector<AnimatorController::Transition>& transitions, bool fromAnyState) const;
     void ApplyPose();
     void Announce(const std::string& eventName);
     StateBehaviour& BehaviourOf(int layer, int state, StateBehaviours::Factory factory);

@@ -1,5 +1,8 @@
 #include "engine/animation/Curve.h"
 
+#include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <utility>
 
 namespace Engine {
@@ -34,10 +37,18 @@ Curve::Curve(std::vector<Key> keys, bool wraps)
     for (size_t i = 0; i < keys.size(); ++i) {
         m_points.push_back({keys[i], slopes[i]});
     }
+    // Bit for bit, and not at -0: the span between two keys of -0 gives +0.
+    constexpr uint32_t NegativeZero = 0x8000'0000;
+    const uint32_t first = std::bit_cast<uint32_t>(keys.front().value);
+    m_level = (keys.size() == 1 || first != NegativeZero) &&
+              std::ranges::all_of(keys, [&](const Key& key) { return std::bit_cast<uint32_t>(key.value) == first; });
 }
 
 float Curve::At(float time) const
 {
+    if (m_level) {
+        return m_points.front().key.value;
+    }
     size_t next = 0;
     while (next < m_points.size() && m_points[next].key.time <= time) {
         ++next;

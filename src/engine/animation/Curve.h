@@ -31,6 +31,8 @@ private:
     };
 
     std::vector<Point> m_points;
+    // Every key holds the same value, so the curve holds it everywhere: a pose, or a part that a clip leaves alone.
+    bool m_level = false;
 };
 
 } // namespace Engine

@@ -136,6 +136,24 @@ TEST_F(AnimatorTest, TriggersWaitToBeUsedAndARestartIsNoExit)
     EXPECT_THAT(diary.Take(), ElementsAre("-dead", "+run", "+run"));
 }
 
+// A pose that only a parameter can leave waits for one to be written: set by code, or used up by another layer.
+TEST_F(AnimatorTest, APoseAtRestWakesForEveryParameterThatIsWritten)
+{
+    Use("{states: {idle: {on: {start: wait}}, wait: {length: 0.5, loop: true, after: {go: moving}}, moving: },"
+        " layers: {watch: {states: {calm: {on: {not go: alarmed}}, alarmed: }}}}");
+    const auto states = [&] {
+        return std::string(animator.CurrentState(0).name) + " " + std::string(animator.CurrentState(1).name);
+    };
+    animator.SetTrigger("go");
+    Run(1);
+    EXPECT_EQ(states(), "idle calm");
+    animator.SetTrigger("start");
+    Run(Frame);
+    EXPECT_EQ(states(), "wait calm");
+    Run(0.5f);
+    EXPECT_EQ(states(), "moving alarmed");
+}
+
 TEST_F(AnimatorTest, ABoolHoldsItsStateWithoutRestartingIt)
 {
     Use("{behaviours: Noting, any: {highlight: lit, not highlight: plain}, states: {plain: , lit: }}");

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+
 namespace Engine {
 namespace {
 
@@ -38,6 +40,25 @@ TEST(Curve, ASmoothCurveMeetsItsKeysAndNeverOvershoots)
         const float value = curve.At(static_cast<float>(i) / 100);
         EXPECT_TRUE(value >= 0 && value <= 1) << i;
     }
+}
+
+TEST(Curve, ALevelCurveHoldsItsValueBitForBit)
+{
+    const auto bits = [](float value) { return std::bit_cast<uint32_t>(value); };
+    const std::vector<float> times{-1, 0, 0.2f, 0.5f, 0.99f, 1, 3};
+    for (const float level : {1.25f, 0.0f}) {
+        for (const Curve& curve :
+             {Curve({{0.4f, level}}, false), Curve({{0, level}, {0.5f, level, Ease::OutBack}}, true),
+              Curve({{0, level}, {0.3f, level}, {1, level}}, false)}) {
+            for (const float time : times) {
+                EXPECT_EQ(bits(curve.At(time)), bits(level)) << level << " at " << time;
+            }
+        }
+    }
+    // Between two keys of -0 the curve comes out as +0, and only outside them as -0.
+    const Curve negativeZero({{0.2f, -0.0f}, {0.8f, -0.0f}}, false);
+    EXPECT_EQ(bits(negativeZero.At(0.5f)), bits(0.0f));
+    EXPECT_EQ(bits(negativeZero.At(0.9f)), bits(-0.0f));
 }
 
 } // namespace
