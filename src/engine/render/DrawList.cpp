@@ -57,6 +57,38 @@ void DrawList::Begin(const PixelRect& viewport, const Rect& view, const Color& b
     m_batches.clear();
 }
 
+// Written for the common case, a shape that joins the last batch and fits in the buffers, which every quad takes.
+inline DrawList::Room DrawList::Reserve(Texture* texture, Blend blend, int vertices, int indices)
+{
+    if (m_batches.empty() || m_batches.back().texture != texture || m_batches.back().blend != blend ||
+        m_batches.back().clip != m_clips.back())
+        StartBatch(texture, blend);
+    if (m_vertexCount + vertices > m_vertices.size() || m_indexCount + indices > m_indices.size())
+        Grow(vertices, indices);
+
+    DrawBatch& batch = m_batches.back();
+    const Room room{&m_vertices[m_vertexCount], &m_indices[m_indexCount], batch.vertexCount};
+    batch.vertexCount += vertices;
+    batch.indexCount += indices;
+    m_vertexCount += vertices;
+    m_indexCount += indices;
+    return room;
+}
+
+void DrawList::StartBatch(Texture* texture, Blend blend)
+{
+    m_batches.push_back(
+        {texture, blend, m_clips.back(), static_cast<int>(m_vertexCount), 0, static_cast<int>(m_indexCount), 0});
+}
+
+void DrawList::Grow(int vertices, int indices)
+{
+    if (m_vertexCount + vertices > m_vertices.size())
+        m_vertices.resize(2 * (m_vertexCount + vertices));
+    if (m_indexCount + indices > m_indices.size())
+        m_indices.resize(2 * (m_indexCount + indices));
+}
+
 void DrawList::AddSprite(const Sprite& sprite, const Quad& quad, Tint tint)
 {
     AddQuad(&sprite.Page(), sprite.Uv(), quad, tint);
@@ -172,28 +204,6 @@ void DrawList::PopClip()
 {
     if (m_clips.size() > 1)
         m_clips.pop_back();
-}
-
-DrawList::Room DrawList::Reserve(Texture* texture, Blend blend, int vertices, int indices)
-{
-    const PixelRect& clip = m_clips.back();
-    if (m_batches.empty() || m_batches.back().texture != texture || m_batches.back().blend != blend ||
-        m_batches.back().clip != clip)
-        m_batches.push_back(
-            {texture, blend, clip, static_cast<int>(m_vertexCount), 0, static_cast<int>(m_indexCount), 0});
-
-    if (m_vertexCount + vertices > m_vertices.size())
-        m_vertices.resize(2 * (m_vertexCount + vertices));
-    if (m_indexCount + indices > m_indices.size())
-        m_indices.resize(2 * (m_indexCount + indices));
-
-    DrawBatch& batch = m_batches.back();
-    const Room room{&m_vertices[m_vertexCount], &m_indices[m_indexCount], batch.vertexCount};
-    batch.vertexCount += vertices;
-    batch.indexCount += indices;
-    m_vertexCount += vertices;
-    m_indexCount += indices;
-    return room;
 }
 
 } // namespace Engine

@@ -105,6 +105,9 @@ private:
     // In pixels.
     bool IsVisible(Vector2 corner, Vector2 right, Vector2 up) const;
     Room Reserve(Texture* texture, Blend blend, int vertices, int indices);
+    // The rare parts of Reserve: a batch for a new page, blend or clip, and room in the buffers for that many more.
+    void StartBatch(Texture* texture, Blend blend);
+    void Grow(int vertices, int indices);
 
     PixelRect m_viewport;
     Rect m_view;

@@ -106,13 +106,15 @@ void ScenePainter::Sort()
 
     // What is unchanged closes up at the front, in its order.
     const std::span<Renderer* const> renderers = Renderer::Enabled();
+    // Held apart from the vectors, which the loop writes to.
+    const std::span<Entry> entries = m_entries;
     const auto rendererAt = [&](size_t place) -> const Renderer* {
-        const size_t slot = place < m_entries.size() ? m_entries[place].slot : renderers.size();
+        const size_t slot = place < entries.size() ? entries[place].slot : renderers.size();
         return slot < renderers.size() ? renderers[slot] : nullptr;
     };
     m_changed.clear();
     size_t unchanged = 0;
-    for (size_t i = 0; i < m_entries.size(); ++i) {
+    for (size_t i = 0; i < entries.size(); ++i) {
         // A figure's renderer leads to its group, and the group to the figure's place; each is asked for once the one
         // before it has arrived.
         Prefetch(rendererAt(i + 2 * PrefetchDistance));
@@ -122,27 +124,34 @@ void ScenePainter::Sort()
             if (const SortingGroup* group = later->Group())
                 Prefetch(&group->Owner());
         }
-        const Entry& last = m_entries[i];
+        const Entry& last = entries[i];
         if (last.slot < renderers.size()) {
             const Entry now = Read(*renderers[last.slot], last.slot);
             if (now == last)
-                m_entries[unchanged++] = now;
+                entries[unchanged++] = now;
             else
                 m_changed.push_back(now);
         }
     }
-    for (size_t slot = m_entries.size(); slot < renderers.size(); ++slot)
+    for (size_t slot = entries.size(); slot < renderers.size(); ++slot)
         m_changed.push_back(Read(*renderers[slot], static_cast<uint32_t>(slot)));
 
-    // Merged from the back, so that nothing is overwritten before it is taken. Of equals, the unchanged go first.
+    // Merged from the back, so that nothing is overwritten before it is taken. Of equals, the unchanged go first. The
+    // unchanged entries between two changed ones move back as one run, found by steps that double from its end: few
+    // entries change, so the runs are long.
     std::ranges::sort(m_changed, isBehind);
     m_entries.resize(renderers.size());
-    size_t changed = m_changed.size();
-    for (size_t place = m_entries.size(); changed > 0; --place) {
-        if (unchanged > 0 && isBehind(m_changed[changed - 1], m_entries[unchanged - 1]))
-            m_entries[place - 1] = m_entries[--unchanged];
-        else
-            m_entries[place - 1] = m_changed[--changed];
+    auto back = m_entries.end();
+    auto kept = m_entries.begin() + static_cast<ptrdiff_t>(unchanged);
+    for (auto changed = m_changed.rbegin(); changed != m_changed.rend(); ++changed) {
+        ptrdiff_t step = 1;
+        while (step <= kept - m_entries.begin() && isBehind(*changed, *(kept - step)))
+            step *= 2;
+        const auto first =
+            std::upper_bound(kept - std::min(step, kept - m_entries.begin()), kept - step / 2, *changed, isBehind);
+        back = std::move_backward(first, kept, back);
+        kept = first;
+        *--back = *changed;
     }
 }
 

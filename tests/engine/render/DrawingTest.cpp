@@ -11,6 +11,9 @@
 
 #include <gmock/gmock.h>
 
+#include <numeric>
+#include <random>
+
 namespace Engine {
 namespace {
 
@@ -169,6 +172,49 @@ TEST_F(Drawing, SpritesOfOnePageShareABatchAndThoseOutOfSightAreDropped)
     const DrawList& list = painter.Paint();
     EXPECT_EQ(list.Batches().size(), 1u);
     EXPECT_EQ(list.Vertices().size(), 2400u * 4);
+}
+
+// Frame after frame a few renderers change their order or leave and come back, and the painter, which sorts only
+// those, must give the order that a whole sort would.
+TEST_F(Drawing, TheOrderKeptFromFrameToFrameMatchesAWholeSort)
+{
+    std::vector<SpriteRenderer*> sprites;
+    for (int i = 0; i < 250; ++i) {
+        SpriteRenderer& sprite = AddSprite();
+        // The red channel names the sprite in the list.
+        sprite.color = {static_cast<float>(i) / 255, 1, 1, 1};
+        sprite.sortingOrder = i % 3;
+        sprite.depth = i % 5;
+        sprites.push_back(&sprite);
+    }
+
+    std::mt19937 random(7);
+    ScenePainter painter;
+    for (int frame = 0; frame < 40; ++frame) {
+        const int changes = frame % 4 == 0 ? 60 : 3;
+        for (int i = 0; i < changes; ++i) {
+            SpriteRenderer& sprite = *sprites[random() % sprites.size()];
+            if (random() % 4 == 0) {
+                sprite.SetEnabled(false);
+                sprite.SetEnabled(true);
+            } else {
+                sprite.sortingOrder = static_cast<int>(random() % 3);
+                sprite.depth = static_cast<int>(random() % 5);
+            }
+        }
+
+        std::vector<int> expected(sprites.size());
+        std::iota(expected.begin(), expected.end(), 0);
+        std::ranges::stable_sort(expected, [&](int a, int b) {
+            return std::pair(sprites[a]->sortingOrder, sprites[a]->depth) <
+                   std::pair(sprites[b]->sortingOrder, sprites[b]->depth);
+        });
+        std::vector<int> drawn;
+        const std::span<const Vertex> vertices = painter.Paint().Vertices();
+        for (size_t i = 0; i < vertices.size(); i += 4)
+            drawn.push_back(vertices[i].color.r);
+        ASSERT_EQ(drawn, expected) << "frame " << frame;
+    }
 }
 
 TEST_F(Drawing, NestedClipsIntersect)
