@@ -75,10 +75,13 @@ void Crowd::Notice(uint32_t index, uint32_t otherIndex)
 {
     const Walker& self = m_walkers[index];
     const Walker& other = m_walkers[otherIndex];
+    if (otherIndex == index || other.priority > self.priority) {
+        return;
+    }
     const Vector2 apart = other.position - self.position;
     const float distance = apart.Length();
     const float gap = distance - self.radius - other.radius;
-    if (otherIndex == index || other.priority > self.priority || gap > Lookout) {
+    if (gap > Lookout) {
         return;
     }
 

@@ -83,10 +83,13 @@ void ContactTracker::TellObject(const Report& report, SceneObject& object, Colli
     } else if (report.change == Change::Exit) {
         callback = isTrigger ? &ContactListener::OnTriggerExit : &ContactListener::OnCollisionExit;
     }
-    // By index: a listener may add a behaviour.
-    for (size_t i = 0; i < object.Behaviours().size() && report.pair->IsValid(); ++i) {
+    // By index: a listener may add a behaviour. Only a listener can end the pair, so it is asked after each.
+    for (size_t i = 0; i < object.Behaviours().size(); ++i) {
         if (auto* listener = object.Behaviours()[i]->As<ContactListener>()) {
             Guarded("a contact", [&] { (listener->*callback)(other); });
+            if (!report.pair->IsValid()) {
+                return;
+            }
         }
     }
 }

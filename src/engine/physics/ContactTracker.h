@@ -39,6 +39,7 @@ private:
 
     void CollectReports();
     static void Tell(const Report& report, Collider& own, Collider& other);
+    // For a pair that is valid.
     static void TellObject(const Report& report, SceneObject& object, Collider& other);
 
     std::vector<Pair> m_touching;

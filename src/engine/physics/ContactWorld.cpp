@@ -229,19 +229,21 @@ void ContactWorld::FindContacts()
         filed |= sought[layer];
     }
 
+    // A span, as neither filing nor testing changes the list, and the loops then need not read its size again.
+    const std::span<const Proxy> proxies(m_proxies);
     m_grid.Clear();
-    for (uint32_t i = 0; i < m_proxies.size(); ++i) {
-        if ((filed >> m_proxies[i].layer & 1) != 0) {
-            m_grid.Insert(i, m_proxies[i].SweptBox());
+    for (uint32_t i = 0; i < proxies.size(); ++i) {
+        if ((filed >> proxies[i].layer & 1) != 0) {
+            m_grid.Insert(i, proxies[i].SweptBox());
         }
     }
-    for (uint32_t i = 0; i < m_proxies.size(); ++i) {
-        const Proxy& proxy = m_proxies[i];
+    for (uint32_t i = 0; i < proxies.size(); ++i) {
+        const Proxy& proxy = proxies[i];
         if (sought[proxy.layer] == 0) {
             continue;
         }
         m_grid.Query(proxy.SweptBox(), [&](uint32_t found) {
-            const Proxy& other = m_proxies[found];
+            const Proxy& other = proxies[found];
             if ((sought[proxy.layer] >> other.layer & 1) != 0 && (other.layer != proxy.layer || found < i)) {
                 TestPair(proxy, other);
             }

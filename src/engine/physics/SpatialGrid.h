@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <vector>
 
@@ -32,14 +33,24 @@ public:
     template <class Visit>
     void Query(const Box& box, Visit&& visit) const
     {
-        for (const Entry& entry : m_large) {
-            if (entry.box.Overlaps(box)) {
-                visit(entry.id);
+        const Cells cells = CellsOf(box);
+        const uint64_t columns = Columns(cells);
+        if (!m_large.empty() && IsNearLarge(cells, columns)) {
+            for (const Entry& entry : m_large) {
+                if (entry.box.Overlaps(box)) {
+                    visit(entry.id);
+                }
             }
         }
-        const Cells cells = CellsOf(box);
         for (int y = cells.bottom; y <= cells.top; ++y) {
+            const uint64_t filled = m_filledCells[Row(y)] & columns;
+            if (filled == 0) {
+                continue;
+            }
             for (int x = cells.left; x <= cells.right; ++x) {
+                if ((filled >> Column(x) & 1) == 0) {
+                    continue;
+                }
                 for (int32_t link = m_heads[Slot(x, y)]; link != 0; link = m_entries[link - 1].next) {
                     // Of the cells that two boxes share, only the lowest and leftmost reports.
                     const Entry& entry = m_entries[link - 1];
@@ -53,7 +64,7 @@ public:
     }
 
 private:
-    static constexpr int Side = 64;      // cells
+    static constexpr int Side = 64;      // cells, as many as the bits of a word
     static constexpr float CellSize = 2; // world units: about two small actors
 
     struct Cells {
@@ -83,9 +94,36 @@ private:
         return {CellOf(box.min.x), CellOf(box.min.y), CellOf(box.max.x), CellOf(box.max.y)};
     }
 
-    static size_t Slot(int x, int y) { return static_cast<size_t>(y & (Side - 1)) * Side + (x & (Side - 1)); }
+    static size_t Row(int y) { return static_cast<size_t>(y & (Side - 1)); }
+    static int Column(int x) { return x & (Side - 1); }
+    static size_t Slot(int x, int y) { return Row(y) * Side + static_cast<size_t>(Column(x)); }
+
+    // The bits of a row's cells from `left` to `right`, wrapped round.
+    static uint64_t Columns(const Cells& cells)
+    {
+        const int across = cells.right - cells.left + 1;
+        if (across <= 0 || across >= Side) {
+            return across <= 0 ? 0 : ~uint64_t{0};
+        }
+        return std::rotl((uint64_t{1} << across) - 1, Column(cells.left));
+    }
+
+    // Whether a large box reaches into any of the cells.
+    bool IsNearLarge(const Cells& cells, uint64_t columns) const
+    {
+        for (int y = cells.bottom; y <= std::min(cells.top, cells.bottom + Side - 1); ++y) {
+            if ((m_largeCells[Row(y)] & columns) != 0) {
+                return true;
+            }
+        }
+        return false;
+    }
 
     std::array<int32_t, static_cast<size_t>(Side) * Side> m_heads{};
+    // A bit for each cell, a row to a word: those whose list is not empty, and those that a large box reaches into.
+    // Most queries meet only empty cells and no large box, and so read little more than these.
+    std::array<uint64_t, Side> m_filledCells{};
+    std::array<uint64_t, Side> m_largeCells{};
     std::vector<Entry> m_entries;
     std::vector<Entry> m_large; // walls and the like, which would fill too many cells
 };

@@ -203,20 +203,28 @@ TEST_F(PhysicsTest, TheGridFindsExactlyThePairsThatOverlap)
 {
     std::mt19937 random(7);
     const auto draw = [&](int hundredths) { return static_cast<float>(random() % hundredths) / 100; };
-    std::vector<SceneObject*> objects;
-    for (int i = 0; i < 400; ++i) {
-        // Every third lies one turn of the grid away, in the cells of the others.
-        const Vector2 position{draw(3000) - 15 + (i % 3 == 0 ? 128.0f : 0.0f), draw(3000) - 15};
-        objects.push_back(&Circle("", i % 4 == 0 ? Ghost : Bullet, position));
-        objects.back()->SetLocalScale(i % 50 < 2 ? 20 : 0.2f + draw(400));
-    }
-    Physics::Step();
-    for (SceneObject* object : objects) {
-        const auto overlaps = [&](SceneObject* other) {
-            const float reach = (object->LocalScale().x + other->LocalScale().x) / 2;
-            return other->Layer() != object->Layer() && Distance(object->Position(), other->Position()) <= reach;
-        };
-        EXPECT_EQ(std::ssize(Notes(*object)), std::ranges::count_if(objects, overlaps));
+    std::vector<SceneObject*> objects(400);
+    std::vector<std::ptrdiff_t> touching(400);
+    // The second step finds them all in new places, in a grid that held the first step's.
+    for (int step = 0; step < 2; ++step) {
+        for (int i = 0; i < 400; ++i) {
+            // Every third lies one turn of the grid away, in the cells of the others.
+            const Vector2 position{draw(3000) - 15 + (i % 3 == 0 ? 128.0f : 0.0f), draw(3000) - 15};
+            objects[i] = objects[i] ? objects[i] : &Circle("", i % 4 == 0 ? Ghost : Bullet, position);
+            objects[i]->SetPosition(position);
+            objects[i]->SetLocalScale(i % 50 < 2 ? 20 : 0.2f + draw(400));
+        }
+        Physics::Step();
+        for (int i = 0; i < 400; ++i) {
+            const auto overlaps = [&](SceneObject* other) {
+                const float reach = (objects[i]->LocalScale().x + other->LocalScale().x) / 2;
+                return other->Layer() != objects[i]->Layer() &&
+                       Distance(objects[i]->Position(), other->Position()) <= reach;
+            };
+            const std::vector<std::string> notes = Notes(*objects[i]);
+            touching[i] += std::ranges::count(notes, "+") - std::ranges::count(notes, "-");
+            EXPECT_EQ(touching[i], std::ranges::count_if(objects, overlaps));
+        }
     }
 }
 
