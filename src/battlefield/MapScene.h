@@ -137,7 +137,7 @@ private:
     void CloseAreaGaps();
 
     PerNode<ActorObj> SummonActorDic;
-    PerNode<BulletObj> Bullets;
+    PerNode<BulletObj> Bullets; // in no order
     PerNode<MeleeSkillEffectCtrlBase> MeleeNodeEffectDic;
     PerNode<ActorRayEffect> RayEffectsDic;
     int32_t m_areaTop = 0;   // the highest sorting order given to an area

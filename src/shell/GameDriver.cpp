@@ -10,6 +10,11 @@ void GameDriver::RegUpdate(IUpdate& obj, bool add)
     IUpdates.Register(obj, add);
 }
 
+void GameDriver::UnregSoleUpdate(IUpdate& obj)
+{
+    IUpdates.RemoveSole(obj);
+}
+
 void GameDriver::RegPersistentUpdate(IPersistentUpdate& obj, bool add)
 {
     IPersistentUpdates.Register(obj, add);

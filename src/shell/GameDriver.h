@@ -23,6 +23,9 @@ public:
     // With `add`, appends to the list, even a second time; otherwise removes the first copy. See UpdateList for what
     // happens in mid-walk.
     void RegUpdate(IUpdate& obj, bool add);
+    // The same as RegUpdate(obj, false) for a callback that stands in the list at most once, as one that remembers
+    // whether it is there does; it is found without a walk past the long-lived entries.
+    void UnregSoleUpdate(IUpdate& obj);
     void RegPersistentUpdate(IPersistentUpdate& obj, bool add);
     void RegLateUpdate(ILateUpdate& obj, bool add);
     void RegFixedUpdate(IFixedUpdate& obj, bool add);

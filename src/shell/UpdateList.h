@@ -5,6 +5,7 @@
 #include "engine/scene/Behaviour.h"
 
 #include <algorithm>
+#include <iterator>
 #include <vector>
 
 namespace Velmora {
@@ -23,12 +24,18 @@ public:
             m_entries.push_back({&callback, Base::Lifeline(object), behaviour ? behaviour->OwnerIfAny() : nullptr});
             return;
         }
-        // A dead entry may have had this address before.
-        const auto found = std::find_if(m_entries.begin(), m_entries.end(), [&callback](const Entry& entry) {
-            return entry.callback == &callback && !entry.life.IsCut();
-        });
+        const auto found = std::find_if(m_entries.begin(), m_entries.end(), Holds(callback));
         if (found != m_entries.end())
             m_entries.erase(found);
+    }
+
+    // Removes a callback that stands in the list at most once, which makes its first copy its last. The search starts
+    // from the back, where the short-lived entries stand, behind the thousands that stay for a whole battle.
+    void RemoveSole(Callback& callback)
+    {
+        const auto found = std::find_if(m_entries.rbegin(), m_entries.rend(), Holds(callback));
+        if (found != m_entries.rend())
+            m_entries.erase(std::next(found).base());
     }
 
     // Walks the live list by index. So an entry appended meanwhile runs in this walk, and a removal at or before the
@@ -52,6 +59,12 @@ public:
     }
 
 private:
+    // A dead entry may have had this address before.
+    static auto Holds(const Callback& callback)
+    {
+        return [&callback](const Entry& entry) { return entry.callback == &callback && !entry.life.IsCut(); };
+    }
+
     static constexpr size_t TypicalSize = 448; // bytes of a bullet or a view
 
     struct Entry {

@@ -77,6 +77,15 @@ TEST_F(GameDriverTest, KeepsDuplicatesAndRemovesTheFirst)
     EXPECT_EQ(Frame(), "ba");
 }
 
+TEST_F(GameDriverTest, RemovesASoleEntryAsItsFirstCopyWouldBe)
+{
+    Register({a, b, c});
+    b->duringUpdate = [&] { driver.UnregSoleUpdate(*b); };
+    EXPECT_EQ(Frame(), "ab"); // a removal before the cursor, as in any walk
+    driver.UnregSoleUpdate(*b);
+    EXPECT_EQ(Frame(), "ac");
+}
+
 TEST_F(GameDriverTest, DropsAnEntryThatDiedWithoutSkippingTheNext)
 {
     Register({a, b});

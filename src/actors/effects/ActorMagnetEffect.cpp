@@ -40,7 +40,7 @@ void ActorMagnetEffect::OnGet()
 void ActorMagnetEffect::OnRelease()
 {
     if (std::exchange(m_updating, false))
-        GameDriver::I().RegUpdate(*this, false);
+        GameDriver::I().UnregSoleUpdate(*this);
 }
 
 void ActorMagnetEffect::OnUpdate(float seconds)

@@ -299,6 +299,8 @@ void ActorObj::OnUpdate(float /*deltaTime*/)
 void ActorObj::UpDateLayer()
 {
     const int order = Actor.Get() == Player::GetPlayer() ? PlayerSortingOrder : SortingOrderAt(Actor->y);
+    if (std::exchange(m_sortingOrder, order) == order)
+        return;
     for (const Ref<SpriteRenderer>& sprite : SRs)
         sprite->sortingOrder = order;
     if (ItemFrameRender)

@@ -12,6 +12,8 @@
 #include "shell/Updates.h"
 #include "shell/events/PlayerInputEvents.h"
 
+#include <limits>
+
 namespace Engine {
 class Animator;
 class Material;
@@ -50,6 +52,13 @@ public:
     bool active = false; // out of the pool
     bool IsMoving = false;
     bool IsDashing = false;
+
+private:
+    // What UpDateLayer last gave the sprites, which nothing else sorts. Most of the views stand still in most frames,
+    // and so do their orders.
+    int m_sortingOrder = std::numeric_limits<int>::min(); // none yet: no order is as low
+
+public:
     Ref<Velmora::Actor> Actor;
     // Parts of the template. Each may be missing; there are more below and at the end.
     std::vector<Ref<SpriteRenderer>> SRs; // the first is the body

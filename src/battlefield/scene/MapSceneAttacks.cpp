@@ -173,8 +173,14 @@ void MapScene::OnBulletAdd(BulletObj& obj)
 
 void MapScene::OnBulletReleased(BulletObj& obj)
 {
-    if (std::vector<Ref<BulletObj>>* live = Bullets.Find(obj.SkillNode))
-        RemoveFirst(*live, &obj);
+    std::vector<Ref<BulletObj>>* live = Bullets.Find(obj.SkillNode);
+    if (!live)
+        return;
+    // The last takes its place, as only the number of a node's bullets is asked for: hundreds of them do not move up.
+    if (const auto found = std::ranges::find(*live, &obj, &Ref<BulletObj>::Get); found != live->end()) {
+        std::iter_swap(found, live->end() - 1);
+        live->pop_back();
+    }
 }
 
 void MapScene::OnMeleeSkillAttack(MeleeEffectNode& node, Actor* atker, Vector2 hitDir, Vector2 pos)

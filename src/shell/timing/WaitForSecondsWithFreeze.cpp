@@ -23,7 +23,7 @@ void WaitForSecondsWithFreeze::Reset()
 {
     // A wait that is over is reset again when it goes back to the pool, and the driver would search its whole list.
     if (std::exchange(m_counting, false))
-        GameDriver::I().RegUpdate(*this, false);
+        GameDriver::I().UnregSoleUpdate(*this);
 }
 
 void WaitForSecondsWithFreeze::ReleaseSafe()
