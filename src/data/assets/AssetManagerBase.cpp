@@ -7,8 +7,6 @@
 #include "engine/render/SpriteAtlas.h"
 #include "engine/scene/Template.h"
 
-#include <malloc.h>
-
 namespace Velmora {
 
 namespace {
@@ -194,11 +192,8 @@ void AssetManagerBase::ReleaseAsset_Internal(AssetInfo& record)
 
 void AssetManagerBase::UnloadManually_Internal()
 {
-    // An asset goes with its last reference, so only the allocator still has anything to let go of: the free pages
-    // inside its heap, as the room at its top stays the heap's.
-#ifdef __GLIBC__
-    malloc_trim(HugePages::HeapReach);
-#endif
+    // An asset goes with its last reference, so only the allocator still has anything to let go of.
+    HugePages::TrimHeap();
 }
 
 } // namespace Velmora
