@@ -3,7 +3,6 @@
 #include "actors/ActorBehaviours.h"
 #include "app/Settings.h"
 #include "base/Files.h"
-#include "base/HugePages.h"
 #include "base/ScopeExit.h"
 #include "battlefield/AttackBehaviours.h"
 #include "battlefield/BattlefieldBehaviours.h"
@@ -59,7 +58,6 @@ void OpenContent(const std::string& assetFolder)
 
 void Boot(const std::string& dataFolder, const std::string& assetFolder)
 {
-    Base::HugePages::AdviseHeap();
     Application::I().SetDataFolder(dataFolder);
     XmlUtils::KeyCode() = Settings::I().textKey;
     OpenContent(assetFolder);

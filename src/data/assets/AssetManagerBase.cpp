@@ -1,11 +1,12 @@
 #include "data/assets/AssetManagerBase.h"
 
-#include "base/HugePages.h"
 #include "data/assets/AssetInfo.h"
 #include "data/assets/AssetRefData.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/scene/Template.h"
+
+#include <malloc.h>
 
 namespace Velmora {
 
@@ -193,7 +194,9 @@ void AssetManagerBase::ReleaseAsset_Internal(AssetInfo& record)
 void AssetManagerBase::UnloadManually_Internal()
 {
     // An asset goes with its last reference, so only the allocator still has anything to let go of.
-    HugePages::TrimHeap();
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }
 
 } // namespace Velmora
