@@ -1,4 +1,5 @@
 #include "app/Boot.h"
+#include "base/HugePages.h"
 #include "base/ScopeExit.h"
 #include "engine/app/Application.h"
 #include "engine/audio/AudioDevice.h"
@@ -30,6 +31,7 @@ void Play(const std::string& dataFolder)
 
 int main(int argc, char** argv)
 {
+    Base::HugePages::RestartWithHugeHeap(argv);
     Application& application = Application::I();
     application.arguments.assign(argv + 1, argv + argc);
 

@@ -1,4 +1,5 @@
 #include "base/Error.h"
+#include "base/HugePages.h"
 #include "base/Log.h"
 #include "drive/Script.h"
 #include "drive/game/GameSession.h"
@@ -33,6 +34,7 @@ void Play(const Drive::SessionOptions& options, const std::string& scriptName)
 
 int main(int argc, char** argv)
 {
+    Base::HugePages::RestartWithHugeHeap(argv);
     Drive::SessionOptions options;
     std::string size = "960x540";
     std::string date = options.date.ToString();
