@@ -1,6 +1,7 @@
 #include "base/HugePages.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #ifdef __linux__
@@ -30,7 +31,11 @@ void RestartWithHugeHeap([[maybe_unused]] char** argv)
     const std::string tunables = before + (before.empty() ? "" : ":") + "glibc.malloc.hugetlb=1";
     if (setenv(Name, tunables.c_str(), 1) != 0)
         return;
-    execv("/proc/self/exe", argv);
+    // By its own path, not the link to it, so that the process keeps its name.
+    std::error_code error;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (!error)
+        execv(self.c_str(), argv);
     // Still here: the restart failed, so the environment goes back to what it was.
     if (found)
         setenv(Name, before.c_str(), 1);
