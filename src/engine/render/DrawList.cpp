@@ -89,7 +89,27 @@ void DrawList::Grow(int vertices, int indices)
         m_indices.resize(2 * (m_indexCount + indices));
 }
 
+inline void DrawList::Put(Texture* texture, const Rect& uv, const PlacedQuad& quad, Rgba color)
+{
+    const Vector2 corner = quad.m_corner;
+    const Vector2 right = quad.m_right;
+    const Vector2 up = quad.m_up;
+    const Room room = Reserve(texture, Blend::Cover, 4, 6);
+    const float uRight = uv.x + uv.width;
+    const float vBottom = uv.y + uv.height;
+    room.vertices[0] = {corner.x, corner.y, color, uv.x, vBottom};
+    room.vertices[1] = {corner.x + right.x, corner.y + right.y, color, uRight, vBottom};
+    room.vertices[2] = {corner.x + right.x + up.x, corner.y + right.y + up.y, color, uRight, uv.y};
+    room.vertices[3] = {corner.x + up.x, corner.y + up.y, color, uv.x, uv.y};
+    WriteQuadIndices(room.indices, room.base, room.base + 1, room.base + 2, room.base + 3);
+}
+
 void DrawList::AddSprite(const Sprite& sprite, const Quad& quad, Tint tint)
+{
+    AddQuad(&sprite.Page(), sprite.Uv(), quad, tint);
+}
+
+void DrawList::AddSprite(const Sprite& sprite, const PlacedQuad& quad, Tint tint)
 {
     AddQuad(&sprite.Page(), sprite.Uv(), quad, tint);
 }
@@ -148,21 +168,14 @@ void DrawList::AddQuad(Texture* texture, const Rect& uv, const Quad& quad, Tint 
 {
     if (tint.value == Rgba{})
         return;
+    if (const std::optional<PlacedQuad> placed = Place(quad))
+        Put(texture, uv, *placed, tint.value);
+}
 
-    const Vector2 corner = ToPixels(quad.origin);
-    const Vector2 right{quad.right.x * m_scale, -quad.right.y * m_scale};
-    const Vector2 up{quad.up.x * m_scale, -quad.up.y * m_scale};
-    if (!IsVisible(corner, right, up))
-        return;
-
-    const Room room = Reserve(texture, Blend::Cover, 4, 6);
-    const float uRight = uv.x + uv.width;
-    const float vBottom = uv.y + uv.height;
-    room.vertices[0] = {corner.x, corner.y, tint.value, uv.x, vBottom};
-    room.vertices[1] = {corner.x + right.x, corner.y + right.y, tint.value, uRight, vBottom};
-    room.vertices[2] = {corner.x + right.x + up.x, corner.y + right.y + up.y, tint.value, uRight, uv.y};
-    room.vertices[3] = {corner.x + up.x, corner.y + up.y, tint.value, uv.x, uv.y};
-    WriteQuadIndices(room.indices, room.base, room.base + 1, room.base + 2, room.base + 3);
+void DrawList::AddQuad(Texture* texture, const Rect& uv, const PlacedQuad& quad, Tint tint)
+{
+    if (tint.value != Rgba{})
+        Put(texture, uv, quad, tint.value);
 }
 
 void DrawList::AddLightGrid(int columns, int rows, std::span<const Rgba> samples)
