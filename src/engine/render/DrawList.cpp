@@ -3,6 +3,7 @@
 #include "engine/render/Sprite.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 namespace Engine {
@@ -16,6 +17,12 @@ uint8_t ToByte(float share)
     // Written so that NaN gives 0.
     // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and lround is a library call for each colour
     return share > 0 ? static_cast<uint8_t>(std::min(share, 1.0f) * 255 + 0.5f) : 0;
+}
+
+// Nothing that shows: all four channels are 0. Asked of every quad, so as one word.
+bool IsClear(Rgba color)
+{
+    return std::bit_cast<uint32_t>(color) == 0;
 }
 
 // `part` has y up and texture coordinates have y down.
@@ -91,10 +98,11 @@ void DrawList::Grow(int vertices, int indices)
 
 inline void DrawList::Put(Texture* texture, const Rect& uv, const PlacedQuad& quad, Rgba color)
 {
+    // Room first, so that the quad is read after any new batch and nothing is kept across that call.
+    const Room room = Reserve(texture, Blend::Cover, 4, 6);
     const Vector2 corner = quad.m_corner;
     const Vector2 right = quad.m_right;
     const Vector2 up = quad.m_up;
-    const Room room = Reserve(texture, Blend::Cover, 4, 6);
     const float uRight = uv.x + uv.width;
     const float vBottom = uv.y + uv.height;
     room.vertices[0] = {corner.x, corner.y, color, uv.x, vBottom};
@@ -166,7 +174,7 @@ void DrawList::AddSolid(const Quad& quad, Tint tint)
 
 void DrawList::AddQuad(Texture* texture, const Rect& uv, const Quad& quad, Tint tint)
 {
-    if (tint.value == Rgba{})
+    if (IsClear(tint.value))
         return;
     if (const std::optional<PlacedQuad> placed = Place(quad))
         Put(texture, uv, *placed, tint.value);
@@ -174,7 +182,7 @@ void DrawList::AddQuad(Texture* texture, const Rect& uv, const Quad& quad, Tint 
 
 void DrawList::AddQuad(Texture* texture, const Rect& uv, const PlacedQuad& quad, Tint tint)
 {
-    if (tint.value != Rgba{})
+    if (!IsClear(tint.value))
         Put(texture, uv, quad, tint.value);
 }
 
