@@ -46,6 +46,11 @@ void WriteQuadIndices(int* indices, int bottomLeft, int bottomRight, int topRigh
 
 Tint::Tint(const Color& color, float glow)
 {
+    // Nearly everything is drawn in its own colours, which gives the same bytes as the general case below.
+    if (color == Color::White) {
+        value = {255, 255, 255, ToByte(1 - glow)};
+        return;
+    }
     const float alpha = std::min(color.a, 1.0f);
     value = {ToByte(color.r * alpha), ToByte(color.g * alpha), ToByte(color.b * alpha), ToByte(alpha * (1 - glow))};
 }
