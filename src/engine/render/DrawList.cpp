@@ -12,13 +12,6 @@ namespace {
 // A guard against a window so large that filling it would stall the frame.
 constexpr float MaxRepeats = 65536;
 
-uint8_t ToByte(float share)
-{
-    // Written so that NaN gives 0.
-    // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and lround is a library call for each colour
-    return share > 0 ? static_cast<uint8_t>(std::min(share, 1.0f) * 255 + 0.5f) : 0;
-}
-
 // Nothing that shows: all four channels are 0. Asked of every quad, so as one word.
 bool IsClear(Rgba color)
 {
@@ -44,15 +37,10 @@ void WriteQuadIndices(int* indices, int bottomLeft, int bottomRight, int topRigh
 
 } // namespace
 
-Tint::Tint(const Color& color, float glow)
+Rgba Tint::Convert(const Color& color, float glow)
 {
-    // Nearly everything is drawn in its own colours, which gives the same bytes as the general case below.
-    if (color == Color::White) {
-        value = {255, 255, 255, ToByte(1 - glow)};
-        return;
-    }
     const float alpha = std::min(color.a, 1.0f);
-    value = {ToByte(color.r * alpha), ToByte(color.g * alpha), ToByte(color.b * alpha), ToByte(alpha * (1 - glow))};
+    return {ToByte(color.r * alpha), ToByte(color.g * alpha), ToByte(color.b * alpha), ToByte(alpha * (1 - glow))};
 }
 
 void DrawList::Begin(const PixelRect& viewport, const Rect& view, const Color& background)

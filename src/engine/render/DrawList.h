@@ -4,6 +4,7 @@
 #include "engine/render/Bitmap.h"
 #include "engine/render/Quad.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <span>
@@ -46,7 +47,20 @@ struct DrawBatch {
 struct Tint {
     Rgba value;
 
-    Tint(const Color& color, float glow = 0);
+    // White, in which nearly everything is drawn as it is, takes a shortcut to the bytes that Convert would give.
+    Tint(const Color& color, float glow = 0)
+        : value(color == Color::White ? Rgba{255, 255, 255, ToByte(1 - glow)} : Convert(color, glow))
+    {
+    }
+
+private:
+    static uint8_t ToByte(float share)
+    {
+        // Written so that NaN gives 0.
+        // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and lround is a library call for each colour
+        return share > 0 ? static_cast<uint8_t>(std::min(share, 1.0f) * 255 + 0.5f) : 0;
+    }
+    static Rgba Convert(const Color& color, float glow);
 };
 
 // A quad in pixels from the top left of the screen, which showed under the clip that was in force when a list placed
