@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstring>
 
 namespace Engine {
 namespace {
@@ -16,6 +17,13 @@ constexpr float MaxRepeats = 65536;
 bool IsClear(Rgba color)
 {
     return std::bit_cast<uint32_t>(color) == 0;
+}
+
+// Asked of every quad, so as one comparison of all four fields, which have no padding between them.
+bool SameClip(const PixelRect& a, const PixelRect& b)
+{
+    static_assert(sizeof(PixelRect) == 4 * sizeof(int));
+    return std::memcmp(&a, &b, sizeof(PixelRect)) == 0;
 }
 
 // `part` has y up and texture coordinates have y down.
@@ -61,7 +69,7 @@ void DrawList::Begin(const PixelRect& viewport, const Rect& view, const Color& b
 inline DrawList::Room DrawList::Reserve(Texture* texture, Blend blend, int vertices, int indices)
 {
     if (m_batches.empty() || m_batches.back().texture != texture || m_batches.back().blend != blend ||
-        m_batches.back().clip != m_clips.back())
+        !SameClip(m_batches.back().clip, m_clips.back()))
         StartBatch(texture, blend);
     if (m_vertexCount + vertices > m_vertices.size() || m_indexCount + indices > m_indices.size())
         Grow(vertices, indices);
