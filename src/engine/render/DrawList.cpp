@@ -3,7 +3,9 @@
 #include "engine/render/Sprite.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstring>
 
 namespace Engine {
 namespace {
@@ -11,11 +13,17 @@ namespace {
 // A guard against a window so large that filling it would stall the frame.
 constexpr float MaxRepeats = 65536;
 
-uint8_t ToByte(float share)
+// Nothing that shows: all four channels are 0. Asked of every quad, so as one word.
+bool IsClear(Rgba color)
 {
-    // Written so that NaN gives 0.
-    // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and lround is a library call for each colour
-    return share > 0 ? static_cast<uint8_t>(std::min(share, 1.0f) * 255 + 0.5f) : 0;
+    return std::bit_cast<uint32_t>(color) == 0;
+}
+
+// Asked of every quad, so as one comparison of all four fields, which have no padding between them.
+bool SameClip(const PixelRect& a, const PixelRect& b)
+{
+    static_assert(sizeof(PixelRect) == 4 * sizeof(int));
+    return std::memcmp(&a, &b, sizeof(PixelRect)) == 0;
 }
 
 // `part` has y up and texture coordinates have y down.
@@ -37,10 +45,10 @@ void WriteQuadIndices(int* indices, int bottomLeft, int bottomRight, int topRigh
 
 } // namespace
 
-Tint::Tint(const Color& color, float glow)
+Rgba Tint::Convert(const Color& color, float glow)
 {
     const float alpha = std::min(color.a, 1.0f);
-    value = {ToByte(color.r * alpha), ToByte(color.g * alpha), ToByte(color.b * alpha), ToByte(alpha * (1 - glow))};
+    return {ToByte(color.r * alpha), ToByte(color.g * alpha), ToByte(color.b * alpha), ToByte(alpha * (1 - glow))};
 }
 
 void DrawList::Begin(const PixelRect& viewport, const Rect& view, const Color& background)
@@ -61,7 +69,7 @@ void DrawList::Begin(const PixelRect& viewport, const Rect& view, const Color& b
 inline DrawList::Room DrawList::Reserve(Texture* texture, Blend blend, int vertices, int indices)
 {
     if (m_batches.empty() || m_batches.back().texture != texture || m_batches.back().blend != blend ||
-        m_batches.back().clip != m_clips.back())
+        !SameClip(m_batches.back().clip, m_clips.back()))
         StartBatch(texture, blend);
     if (m_vertexCount + vertices > m_vertices.size() || m_indexCount + indices > m_indices.size())
         Grow(vertices, indices);
@@ -89,7 +97,28 @@ void DrawList::Grow(int vertices, int indices)
         m_indices.resize(2 * (m_indexCount + indices));
 }
 
+inline void DrawList::Put(Texture* texture, const Rect& uv, const PlacedQuad& quad, Rgba color)
+{
+    // Room first, so that the quad is read after any new batch and nothing is kept across that call.
+    const Room room = Reserve(texture, Blend::Cover, 4, 6);
+    const Vector2 corner = quad.m_corner;
+    const Vector2 right = quad.m_right;
+    const Vector2 up = quad.m_up;
+    const float uRight = uv.x + uv.width;
+    const float vBottom = uv.y + uv.height;
+    room.vertices[0] = {corner.x, corner.y, color, uv.x, vBottom};
+    room.vertices[1] = {corner.x + right.x, corner.y + right.y, color, uRight, vBottom};
+    room.vertices[2] = {corner.x + right.x + up.x, corner.y + right.y + up.y, color, uRight, uv.y};
+    room.vertices[3] = {corner.x + up.x, corner.y + up.y, color, uv.x, uv.y};
+    WriteQuadIndices(room.indices, room.base, room.base + 1, room.base + 2, room.base + 3);
+}
+
 void DrawList::AddSprite(const Sprite& sprite, const Quad& quad, Tint tint)
+{
+    AddQuad(&sprite.Page(), sprite.Uv(), quad, tint);
+}
+
+void DrawList::AddSprite(const Sprite& sprite, const PlacedQuad& quad, Tint tint)
 {
     AddQuad(&sprite.Page(), sprite.Uv(), quad, tint);
 }
@@ -146,23 +175,16 @@ void DrawList::AddSolid(const Quad& quad, Tint tint)
 
 void DrawList::AddQuad(Texture* texture, const Rect& uv, const Quad& quad, Tint tint)
 {
-    if (tint.value == Rgba{})
+    if (IsClear(tint.value))
         return;
+    if (const std::optional<PlacedQuad> placed = Place(quad))
+        Put(texture, uv, *placed, tint.value);
+}
 
-    const Vector2 corner = ToPixels(quad.origin);
-    const Vector2 right{quad.right.x * m_scale, -quad.right.y * m_scale};
-    const Vector2 up{quad.up.x * m_scale, -quad.up.y * m_scale};
-    if (!IsVisible(corner, right, up))
-        return;
-
-    const Room room = Reserve(texture, Blend::Cover, 4, 6);
-    const float uRight = uv.x + uv.width;
-    const float vBottom = uv.y + uv.height;
-    room.vertices[0] = {corner.x, corner.y, tint.value, uv.x, vBottom};
-    room.vertices[1] = {corner.x + right.x, corner.y + right.y, tint.value, uRight, vBottom};
-    room.vertices[2] = {corner.x + right.x + up.x, corner.y + right.y + up.y, tint.value, uRight, uv.y};
-    room.vertices[3] = {corner.x + up.x, corner.y + up.y, tint.value, uv.x, uv.y};
-    WriteQuadIndices(room.indices, room.base, room.base + 1, room.base + 2, room.base + 3);
+void DrawList::AddQuad(Texture* texture, const Rect& uv, const PlacedQuad& quad, Tint tint)
+{
+    if (!IsClear(tint.value))
+        Put(texture, uv, quad, tint.value);
 }
 
 void DrawList::AddLightGrid(int columns, int rows, std::span<const Rgba> samples)

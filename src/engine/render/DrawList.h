@@ -4,7 +4,9 @@
 #include "engine/render/Bitmap.h"
 #include "engine/render/Quad.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -45,7 +47,33 @@ struct DrawBatch {
 struct Tint {
     Rgba value;
 
-    Tint(const Color& color, float glow = 0);
+    // White, in which nearly everything is drawn as it is, takes a shortcut to the bytes that Convert would give.
+    Tint(const Color& color, float glow = 0)
+        : value(color == Color::White ? Rgba{255, 255, 255, ToByte(1 - glow)} : Convert(color, glow))
+    {
+    }
+
+private:
+    static uint8_t ToByte(float share)
+    {
+        // Written so that NaN gives 0.
+        // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and lround is a library call for each colour
+        return share > 0 ? static_cast<uint8_t>(std::min(share, 1.0f) * 255 + 0.5f) : 0;
+    }
+    static Rgba Convert(const Color& color, float glow);
+};
+
+// A quad in pixels from the top left of the screen, which showed under the clip that was in force when a list placed
+// it. A shape drawn in layers, such as a sprite with its flash, is placed and tested once for all of them.
+class PlacedQuad {
+private:
+    friend class DrawList;
+
+    PlacedQuad() = default;
+
+    Vector2 m_corner;
+    Vector2 m_right;
+    Vector2 m_up;
 };
 
 // One frame's picture as triangles, back to front. Everything is given in world coordinates, y up. Shapes outside the
@@ -58,6 +86,7 @@ public:
 
     // `part` picks a piece of the sprite, from (0, 0) at its bottom left to (1, 1), to stretch over the quad.
     void AddSprite(const Sprite& sprite, const Quad& quad, Tint tint);
+    void AddSprite(const Sprite& sprite, const PlacedQuad& quad, Tint tint);
     void AddSprite(const Sprite& sprite, const Quad& quad, Tint tint, const Rect& part);
     // Like a part, but `window` may reach beyond 0..1, where the sprite repeats.
     void AddRepeated(const Sprite& sprite, const Quad& quad, Tint tint, const Rect& window);
@@ -67,12 +96,16 @@ public:
     void AddSolid(const Quad& quad, Tint tint);
     // `uv` is in texture coordinates, y down.
     void AddQuad(Texture* texture, const Rect& uv, const Quad& quad, Tint tint);
+    // For a quad that Place gave under the clip in force now.
+    void AddQuad(Texture* texture, const Rect& uv, const PlacedQuad& quad, Tint tint);
     // Lights all that was added so far. The samples, where 128 leaves a channel as it is, are the corners of a grid
     // over the view, row by row from the bottom.
     void AddLightGrid(int columns, int rows, std::span<const Rgba> samples);
 
     // False for a quad that AddQuad would drop, whatever its tint: one outside the view or the clip.
-    bool Shows(const Quad& quad) const;
+    bool Shows(const Quad& quad) const { return Place(quad).has_value(); }
+    // The quad in pixels, or none where Shows is false.
+    std::optional<PlacedQuad> Place(const Quad& quad) const;
 
     // Confines drawing to a rectangle, within the clip that is already in force.
     void PushClip(const Rect& area);
@@ -102,12 +135,12 @@ private:
         int base;
     };
 
-    // In pixels.
-    bool IsVisible(Vector2 corner, Vector2 right, Vector2 up) const;
     Room Reserve(Texture* texture, Blend blend, int vertices, int indices);
     // The rare parts of Reserve: a batch for a new page, blend or clip, and room in the buffers for that many more.
     void StartBatch(Texture* texture, Blend blend);
     void Grow(int vertices, int indices);
+    // Adds a quad that was placed, whatever its colour.
+    void Put(Texture* texture, const Rect& uv, const PlacedQuad& quad, Rgba color);
 
     PixelRect m_viewport;
     Rect m_view;
@@ -124,20 +157,20 @@ private:
 
 // Here, as every sprite and every quad asks them.
 
-inline bool DrawList::Shows(const Quad& quad) const
+inline std::optional<PlacedQuad> DrawList::Place(const Quad& quad) const
 {
-    return IsVisible(ToPixels(quad.origin), {quad.right.x * m_scale, -quad.right.y * m_scale},
-                     {quad.up.x * m_scale, -quad.up.y * m_scale});
-}
-
-inline bool DrawList::IsVisible(Vector2 corner, Vector2 right, Vector2 up) const
-{
+    PlacedQuad placed;
+    const Vector2 corner = placed.m_corner = ToPixels(quad.origin);
+    const Vector2 right = placed.m_right = {quad.right.x * m_scale, -quad.right.y * m_scale};
+    const Vector2 up = placed.m_up = {quad.up.x * m_scale, -quad.up.y * m_scale};
     const PixelRect& clip = m_clips.back();
     // Twice the distance between the centres, against the sum of the extents. A NaN anywhere fails the test.
     const float apartX = 2 * corner.x + right.x + up.x - static_cast<float>(2 * clip.x + clip.width);
     const float apartY = 2 * corner.y + right.y + up.y - static_cast<float>(2 * clip.y + clip.height);
-    return clip.width > 0 && std::abs(apartX) < std::abs(right.x) + std::abs(up.x) + static_cast<float>(clip.width) &&
-           std::abs(apartY) < std::abs(right.y) + std::abs(up.y) + static_cast<float>(clip.height);
+    if (clip.width > 0 && std::abs(apartX) < std::abs(right.x) + std::abs(up.x) + static_cast<float>(clip.width) &&
+        std::abs(apartY) < std::abs(right.y) + std::abs(up.y) + static_cast<float>(clip.height))
+        return placed;
+    return std::nullopt;
 }
 
 } // namespace Engine

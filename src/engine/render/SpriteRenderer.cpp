@@ -20,6 +20,12 @@ void SpriteRenderer::Bind(Fields& fields)
     fields.Optional("tiledSize", tiledSize);
 }
 
+inline Tint SpriteRenderer::OwnTint() const
+{
+    const Material* look = material.Get();
+    return look ? Tint(color * look->tint, std::max(glow, look->glow)) : Tint(color, glow);
+}
+
 void SpriteRenderer::Draw(DrawList& list)
 {
     const Sprite* picture = sprite.Get();
@@ -32,25 +38,26 @@ void SpriteRenderer::Draw(DrawList& list)
     const float width = flipX ? -size.x : size.x;
     const float height = flipY ? -size.y : size.y;
     const Quad quad = ToWorld({-picture->pivot.x * width, -picture->pivot.y * height, width, height});
-    // The silhouette covers the same quad, so neither shows. The pieces of a tiled sprite are left to the list.
-    if ((!tiled && !list.Shows(quad)) || color.a <= 0)
-        return;
-
-    const Material* look = material.Get();
-    const Tint tint = look ? Tint(color * look->tint, std::max(glow, look->glow)) : Tint(color, glow);
     if (tiled) {
-        list.AddRepeated(*picture, quad, tint, {0, 0, size.x / natural.x, size.y / natural.y});
+        // The pieces are left to the list.
+        if (color.a > 0)
+            list.AddRepeated(*picture, quad, OwnTint(), {0, 0, size.x / natural.x, size.y / natural.y});
         return;
     }
-    list.AddSprite(*picture, quad, tint);
+    // The silhouette's layers cover the same quad, so it is placed once for all of them.
+    const std::optional<PlacedQuad> placed = list.Place(quad);
+    if (!placed || color.a <= 0)
+        return;
+    list.AddSprite(*picture, *placed, OwnTint());
 
     const auto& silhouette = picture->SilhouetteUv();
     if (!silhouette)
         return;
+    const Material* look = material.Get();
     if (look && look->wash.a > 0)
-        list.AddQuad(&picture->Page(), *silhouette, quad, look->wash * Color{1, 1, 1, color.a});
+        list.AddQuad(&picture->Page(), *silhouette, *placed, look->wash * Color{1, 1, 1, color.a});
     if (flash > 0)
-        list.AddQuad(&picture->Page(), *silhouette, quad, Color{1, 1, 1, flash * color.a});
+        list.AddQuad(&picture->Page(), *silhouette, *placed, Color{1, 1, 1, flash * color.a});
 }
 
 } // namespace Engine

@@ -7,6 +7,8 @@
 
 namespace Engine {
 
+struct Tint;
+
 // Shows a sprite with its pivot at the owner's position.
 class SpriteRenderer final : public Renderer {
 public:
@@ -29,6 +31,10 @@ public:
 
     void Bind(Fields& fields) override;
     void Draw(DrawList& list) override;
+
+private:
+    // The colour and the glow, with the material's.
+    Tint OwnTint() const;
 };
 
 } // namespace Engine

@@ -217,6 +217,19 @@ TEST_F(Drawing, TheOrderKeptFromFrameToFrameMatchesAWholeSort)
     }
 }
 
+// White is the common colour and is converted by a shortcut, which must give the bytes of the general conversion: an
+// alpha above 1 takes the general one to the same result.
+TEST(Tints, WhiteAgreesWithTheGeneralConversion)
+{
+    const Color overWhite{1, 1, 1, 2};
+    for (const auto& [glow, alpha] : {std::pair{0.0f, 255}, {0.5f, 128}, {0.25f, 191}, {1.0f, 0}, {2.0f, 0}}) {
+        EXPECT_EQ(Tint(Color::White, glow).value, (Rgba{255, 255, 255, static_cast<uint8_t>(alpha)})) << glow;
+        EXPECT_EQ(Tint(Color::White, glow).value, Tint(overWhite, glow).value) << glow;
+    }
+    EXPECT_EQ(Tint(Color::White, std::nanf("")).value, Tint(overWhite, std::nanf("")).value);
+    EXPECT_EQ(Tint({1, 0.5f, 0, 0.5f}).value, (Rgba{128, 64, 0, 128}));
+}
+
 TEST_F(Drawing, NestedClipsIntersect)
 {
     DrawList list;
