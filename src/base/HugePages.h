@@ -22,8 +22,9 @@ void Advise(void* start, size_t size);
 
 // The C library puts its heap on huge pages only when told so before the process starts: the loader reads that
 // setting once, from the environment. So the program starts itself again, with the setting added, from the top of
-// `main`, before it has done anything that it would have to undo. Nothing happens where the setting is there already,
-// or under the address sanitizer; where the restart fails, the program goes on as it is, on small pages.
+// `main`, before it has done anything that it would have to undo; the restarted process then puts the environment
+// back as it was given. Nothing happens where the setting is there already, under the address sanitizer or valgrind,
+// or with rights gained at the start; where the restart fails, the program goes on as it is, on small pages.
 void RestartWithHugeHeap(char** argv);
 
 } // namespace Base::HugePages

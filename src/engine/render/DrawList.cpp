@@ -99,7 +99,8 @@ void DrawList::Grow(int vertices, int indices)
 
 inline void DrawList::Put(Texture* texture, const Rect& uv, const PlacedQuad& quad, Rgba color)
 {
-    // Room first, so that the quad is read after any new batch and nothing is kept across that call.
+    // Room first: the corners are then read after the rare calls that make a batch or grow the buffers, and need not
+    // be kept in registers across them.
     const Room room = Reserve(texture, Blend::Cover, 4, 6);
     const Vector2 corner = quad.m_corner;
     const Vector2 right = quad.m_right;

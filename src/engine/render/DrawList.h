@@ -102,9 +102,7 @@ public:
     // over the view, row by row from the bottom.
     void AddLightGrid(int columns, int rows, std::span<const Rgba> samples);
 
-    // False for a quad that AddQuad would drop, whatever its tint: one outside the view or the clip.
-    bool Shows(const Quad& quad) const { return Place(quad).has_value(); }
-    // The quad in pixels, or none where Shows is false.
+    // The quad in pixels, or none for one that AddQuad would drop whatever its tint: one outside the view or the clip.
     std::optional<PlacedQuad> Place(const Quad& quad) const;
 
     // Confines drawing to a rectangle, within the clip that is already in force.

@@ -236,12 +236,12 @@ TEST_F(Drawing, NestedClipsIntersect)
     list.Begin({0, 0, 100, 100}, {0, 0, 10, 10}, Color::Black);
     list.PushClip({2, 2, 4, 4});
     list.PushClip({4, 0, 10, 5});
-    EXPECT_TRUE(list.Shows(Quad::Of({5, 3, 1, 1})));
-    EXPECT_FALSE(list.Shows(Quad::Of({0, 0, 1, 1})));
+    EXPECT_TRUE(list.Place(Quad::Of({5, 3, 1, 1})).has_value());
+    EXPECT_FALSE(list.Place(Quad::Of({0, 0, 1, 1})).has_value());
     list.AddSolid(Quad::Of({0, 0, 10, 10}), Color::White);
     list.PopClip();
     list.PushClip({8, 8, 1, 1});
-    EXPECT_FALSE(list.Shows(Quad::Of({0, 0, 10, 10})));
+    EXPECT_FALSE(list.Place(Quad::Of({0, 0, 10, 10})).has_value());
     list.AddSolid(Quad::Of({0, 0, 10, 10}), Color::White);
 
     ASSERT_EQ(list.Batches().size(), 1u);
