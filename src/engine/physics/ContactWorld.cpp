@@ -253,7 +253,7 @@ void ContactWorld::FindContacts()
     for (uint32_t i = 0; i < proxies.size(); ++i) {
         if ((filed >> proxies[i].layer & 1) != 0) {
             const SpatialGrid::Box box = proxies[i].SweptBox();
-            m_grid.Insert(i, box);
+            m_grid.Insert(i, box, proxies[i].layer);
             Grow(filedBounds[proxies[i].layer], box);
         }
     }
@@ -274,12 +274,15 @@ void ContactWorld::FindContacts()
         if (!reach[proxy.layer].Overlaps(box)) {
             continue;
         }
-        m_grid.Query(box, [&](uint32_t found) {
-            const Proxy& other = proxies[found];
-            if ((sought[proxy.layer] >> other.layer & 1) != 0 && (other.layer != proxy.layer || found < i)) {
-                TestPair(proxy, other);
-            }
-        });
+        m_grid.Query(
+            box,
+            [&](uint32_t found) {
+                const Proxy& other = proxies[found];
+                if (other.layer != proxy.layer || found < i) {
+                    TestPair(proxy, other);
+                }
+            },
+            sought[proxy.layer]);
     }
 }
 

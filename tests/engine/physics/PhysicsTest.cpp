@@ -205,12 +205,17 @@ TEST_F(PhysicsTest, TheGridFindsExactlyThePairsThatOverlap)
     const auto draw = [&](int hundredths) { return static_cast<float>(random() % hundredths) / 100; };
     std::vector<SceneObject*> objects(400);
     std::vector<std::ptrdiff_t> touching(400);
-    // The second step finds them all in new places, in a grid that held the first step's.
+    // Actors meet bullets and each other, ghosts only bullets: the actors' look-ups pass over the ghosts filed beside
+    // them. The second step finds them all in new places, in a grid that held the first step's.
+    const std::array layers{Ghost, Actor, Bullet, Bullet};
     for (int step = 0; step < 2; ++step) {
         for (int i = 0; i < 400; ++i) {
             // Every third lies one turn of the grid away, in the cells of the others.
             const Vector2 position{draw(3000) - 15 + (i % 3 == 0 ? 128.0f : 0.0f), draw(3000) - 15};
-            objects[i] = objects[i] ? objects[i] : &Circle("", i % 4 == 0 ? Ghost : Bullet, position);
+            if (!objects[i]) {
+                objects[i] = &Circle("", layers[i % 4], position);
+                objects[i]->Get<Collider>()->isTrigger = true;
+            }
             objects[i]->SetPosition(position);
             objects[i]->SetLocalScale(i % 50 < 2 ? 20 : 0.2f + draw(400));
         }
@@ -218,7 +223,7 @@ TEST_F(PhysicsTest, TheGridFindsExactlyThePairsThatOverlap)
         for (int i = 0; i < 400; ++i) {
             const auto overlaps = [&](SceneObject* other) {
                 const float reach = (objects[i]->LocalScale().x + other->LocalScale().x) / 2;
-                return other->Layer() != objects[i]->Layer() &&
+                return other != objects[i] && (Physics::LayerMask(objects[i]->Layer()) >> other->Layer() & 1) != 0 &&
                        Distance(objects[i]->Position(), other->Position()) <= reach;
             };
             const std::vector<std::string> notes = Notes(*objects[i]);
