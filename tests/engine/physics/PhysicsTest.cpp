@@ -187,6 +187,35 @@ TEST_F(PhysicsTest, ABulletThatAPoolHandsStraightBackLosesItsQueuedContacts)
     EXPECT_THAT(Notes(bullet), ElementsAre("+first"));
 }
 
+// Those that stay keep their pairs while the list closes up round the gaps, and one that comes back is met anew.
+TEST_F(PhysicsTest, PairsOutliveTheGoingOfMostOthers)
+{
+    SceneObject& enemy = Circle("enemy", Actor, {0, 0});
+    std::vector<SceneObject*> bullets;
+    for (int i = 0; i < 40; ++i) {
+        bullets.push_back(&Circle(std::to_string(i), Bullet, {static_cast<float>(i) / 400, 0}));
+    }
+    Physics::Step();
+    EXPECT_EQ(Notes(enemy).size(), 40U);
+
+    for (int i = 0; i < 40; ++i) {
+        bullets[i]->Get<Collider>()->SetEnabled(i % 4 == 0);
+    }
+    Physics::Step();
+    Physics::Step();
+    EXPECT_THAT(Notes(enemy), IsEmpty());
+
+    std::vector<std::string> expected;
+    for (int i = 0; i < 40; i += 4) {
+        bullets[i]->SetPosition({5, 0});
+        expected.push_back("-" + std::to_string(i));
+    }
+    bullets[1]->Get<Collider>()->SetEnabled(true);
+    expected.emplace_back("+1");
+    Physics::Step();
+    EXPECT_EQ(Notes(enemy), expected);
+}
+
 TEST_F(PhysicsTest, AChildColliderReportsToItsBodyButNeverMeetsIt)
 {
     SceneObject& player = Circle("player", Actor, {0, 0});
