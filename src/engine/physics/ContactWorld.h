@@ -91,9 +91,11 @@ private:
     uint64_t m_lastTicket = 0;
     ContactTracker m_tracker;
 
+    // The proxies on each layer, counted as a step takes them.
+    std::array<uint32_t, LayerCount> m_counts{};
+
     // Rebuilt in each step; members only to keep their memory.
     std::vector<Proxy> m_proxies;
-    std::array<uint32_t, LayerCount> m_counts{}; // of the proxies on each layer
     std::vector<Proxy*> m_parts; // of the body being moved
     std::vector<Shape> m_blockers;
     SpatialGrid m_grid;
