@@ -85,16 +85,19 @@ private:
         int16_t bottom;
     };
 
-    static int CellOf(float coordinate)
-    {
-        // Shifted to be positive, so that the cast rounds down. Argument order sends NaN to cell 0.
-        constexpr float Shift = 4096;
-        return static_cast<int>(std::min(std::max(0.0f, coordinate / CellSize + Shift), 2 * Shift));
-    }
-
     static Cells CellsOf(const Box& box)
     {
-        return {CellOf(box.min.x), CellOf(box.min.y), CellOf(box.max.x), CellOf(box.max.y)};
+        // Shifted to be positive, so that the cast rounds down; NaN goes to cell 0. Written as one loop over the four
+        // coordinates, which the compiler turns into a few instructions for all of them.
+        constexpr float Shift = 4096;
+        const std::array coordinates{box.min.x, box.min.y, box.max.x, box.max.y};
+        std::array<int, 4> cells{};
+        for (size_t i = 0; i < cells.size(); ++i) {
+            const float shifted = coordinates[i] / CellSize + Shift;
+            const float low = shifted > 0 ? shifted : 0.0f;
+            cells[i] = static_cast<int>(low < 2 * Shift ? low : 2 * Shift);
+        }
+        return {cells[0], cells[1], cells[2], cells[3]};
     }
 
     static size_t Row(int y) { return static_cast<size_t>(y & (Side - 1)); }
