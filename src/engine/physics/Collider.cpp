@@ -64,11 +64,10 @@ void Collider::SweepTo(Vector2 position)
         // Disabled and let go: no step meets it, and its way starts anew when it is enabled.
         return owner.SetPosition(position);
     }
-    ContactWorld::Entry& entry = ContactWorld::I().m_entries[m_slot];
-    const Vector2 swept = owner.TeleportCount() == entry.teleports ? entry.swept : Vector2{};
-    entry.swept = swept + position - owner.Position();
+    const Vector2 swept = owner.TeleportCount() == m_teleports ? m_swept : Vector2{};
+    m_swept = swept + position - owner.Position();
     owner.SetPosition(position);
-    entry.teleports = owner.TeleportCount();
+    m_teleports = owner.TeleportCount();
 }
 
 } // namespace Engine

@@ -5,15 +5,18 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/SceneObject.h"
 
+#include <bit>
+#include <limits>
 #include <span>
 
 namespace Engine {
 
 namespace {
 
-// World units. A blocked body stops a clearance short of its blocker, and solids within the skin count as touching.
+// World units. A blocked body stops a clearance short of its blocker.
 constexpr float Clearance = 0.002f;
-constexpr float Skin = 0.02f;
+// Bytes at the front of a scene object that a step reads.
+constexpr size_t OwnerFront = 128;
 
 // Keeps a shape that has just taken a short step from being any deeper in a blocker than it was before. It is not
 // thrown out of one that has walked into it. False when it is wedged.
@@ -37,6 +40,16 @@ bool KeepOut(Shape& shape, const Shape& before, std::span<const Shape> blockers)
     return false;
 }
 
+// Holds nothing; it grows to hold each box that it is given.
+constexpr float Infinity = std::numeric_limits<float>::infinity();
+constexpr SpatialGrid::Box Nothing{{Infinity, Infinity}, {-Infinity, -Infinity}};
+
+constexpr void Grow(SpatialGrid::Box& bounds, const SpatialGrid::Box& box)
+{
+    bounds.min = {std::min(bounds.min.x, box.min.x), std::min(bounds.min.y, box.min.y)};
+    bounds.max = {std::max(bounds.max.x, box.max.x), std::max(bounds.max.y, box.max.y)};
+}
+
 bool IsKinematic(const RigidBody* body)
 {
     return body && body->kinematic;
@@ -56,9 +69,8 @@ void ContactWorld::Add(Collider& collider)
         collider.m_slot = static_cast<uint32_t>(m_entries.size());
         m_entries.push_back({&collider});
     }
-    Entry& entry = m_entries[collider.m_slot];
-    entry.swept = {};
-    Renew(entry);
+    collider.m_swept = {};
+    Renew(m_entries[collider.m_slot]);
 }
 
 void ContactWorld::Renew(Entry& entry)
@@ -82,50 +94,58 @@ void ContactWorld::Step()
     m_tracker.Deliver();
 }
 
-SpatialGrid::Box ContactWorld::Proxy::SweptBox() const
-{
-    const Vector2 extent = shape.Extent() + Vector2{Skin, Skin};
-    const Vector2 end = shape.center;
-    const Vector2 start = end - travel;
-    return {Vector2{std::min(start.x, end.x), std::min(start.y, end.y)} - extent,
-            Vector2{std::max(start.x, end.x), std::max(start.y, end.y)} + extent};
-}
-
 void ContactWorld::TakeProxies()
 {
     m_proxies.clear();
-    const auto at = [this](size_t i) { return i < m_entries.size() ? &m_entries[i] : nullptr; };
+    m_counts.fill(0);
+    // Nothing here adds an entry, so the span stays good.
+    const std::span<Entry> entries(m_entries);
+    // Closing up moves every entry behind the first hole, so it waits until a quarter of the list is holes.
+    const bool closesUp = m_holes > entries.size() / 4;
     size_t kept = 0;
-    for (size_t i = 0; i < m_entries.size(); ++i) {
-        if (const Entry* later = at(i + PrefetchDistance); later && later->ticket != 0) {
-            Prefetch(later->collider.Get());
+    for (size_t i = 0; i < entries.size(); ++i) {
+        if (i + PrefetchDistance < entries.size() && entries[i + PrefetchDistance].ticket != 0) {
+            Prefetch(entries[i + PrefetchDistance].collider.Get());
         }
-        if (const Entry* later = at(i + PrefetchDistance / 2); later && later->ticket != 0) {
-            Prefetch(later->collider->OwnerIfAny());
+        if (i + PrefetchDistance / 2 < entries.size() && entries[i + PrefetchDistance / 2].ticket != 0) {
+            // Only its front, which holds its placement, layer and teleport count.
+            PrefetchBytes(entries[i + PrefetchDistance / 2].collider->OwnerIfAny(), OwnerFront);
         }
-        if (m_entries[i].ticket == 0) {
-            m_entries[i].collider->m_slot = Collider::Unlisted;
+        if (entries[i].ticket == 0) {
+            if (const Ref<Collider> gone = std::exchange(entries[i].collider, {})) {
+                gone->m_slot = Collider::Unlisted;
+                ++m_holes;
+            }
             continue;
         }
-        if (kept != i) {
-            m_entries[kept] = std::move(m_entries[i]);
-            m_entries[kept].collider->m_slot = static_cast<uint32_t>(kept);
+        if (closesUp && kept != i) {
+            entries[kept] = std::move(entries[i]);
+            entries[kept].collider->m_slot = static_cast<uint32_t>(kept);
         }
-        Entry& entry = m_entries[kept++];
+        Entry& entry = entries[closesUp ? kept++ : i];
         Collider& collider = *entry.collider;
         const SceneObject& owner = collider.Owner();
         if (entry.layer != owner.Layer()) {
             Renew(entry);
         }
-        const Vector2 swept = std::exchange(entry.swept, {});
+        // Most colliders stand still, and are only read.
+        const Vector2 swept = collider.m_swept;
+        const bool hasWay = swept != Vector2::Zero;
+        if (hasWay) {
+            collider.m_swept = {};
+        }
         if (masks.at(owner.Layer()) == 0) {
             // It meets nothing, so its way is dropped unread, without a look at its object's teleports.
             continue;
         }
-        const Vector2 travel = owner.TeleportCount() == entry.teleports ? swept : Vector2{};
-        m_proxies.push_back({&collider, collider.WorldShape(), travel, entry.layer, !collider.isTrigger});
+        const Vector2 travel = hasWay && owner.TeleportCount() == collider.m_teleports ? swept : Vector2{};
+        ++m_counts[entry.layer];
+        m_proxies.emplace_back(&collider, collider.WorldShape(), travel, entry.layer, !collider.isTrigger);
     }
-    m_entries.resize(kept);
+    if (closesUp) {
+        m_entries.resize(kept);
+        m_holes = 0;
+    }
 }
 
 void ContactWorld::MoveBodies()
@@ -214,15 +234,11 @@ void ContactWorld::FindContacts()
 {
     // Of two layers that meet, the smaller goes into the grid and the larger looks it up. So the many bullets, which
     // never meet each other, are never filed.
-    std::array<uint32_t, LayerCount> counts{};
-    for (const Proxy& proxy : m_proxies) {
-        ++counts[proxy.layer];
-    }
     std::array<uint32_t, LayerCount> sought{};
     uint32_t filed = 0;
     for (int layer = 0; layer < LayerCount; ++layer) {
-        for (int other = 0; counts[layer] > 0 && other < LayerCount; ++other) {
-            if (counts[other] > 0 && std::pair(counts[other], other) <= std::pair(counts[layer], layer)) {
+        for (int other = 0; m_counts[layer] > 0 && other < LayerCount; ++other) {
+            if (m_counts[other] > 0 && std::pair(m_counts[other], other) <= std::pair(m_counts[layer], layer)) {
                 sought[layer] |= masks[layer] & 1U << other;
             }
         }
@@ -231,10 +247,22 @@ void ContactWorld::FindContacts()
 
     // A span, as neither filing nor testing changes the list, and the loops then need not read its size again.
     const std::span<const Proxy> proxies(m_proxies);
+    std::array<SpatialGrid::Box, LayerCount> filedBounds;
+    filedBounds.fill(Nothing);
     m_grid.Clear();
     for (uint32_t i = 0; i < proxies.size(); ++i) {
         if ((filed >> proxies[i].layer & 1) != 0) {
-            m_grid.Insert(i, proxies[i].SweptBox());
+            const SpatialGrid::Box box = proxies[i].SweptBox();
+            m_grid.Insert(i, box, proxies[i].layer);
+            Grow(filedBounds[proxies[i].layer], box);
+        }
+    }
+    // A box outside all that its layer seeks finds nothing, and is not looked up: most pickups are far from the player.
+    std::array<SpatialGrid::Box, LayerCount> reach;
+    reach.fill(Nothing);
+    for (int layer = 0; layer < LayerCount; ++layer) {
+        for (uint32_t others = sought[layer]; others != 0; others &= others - 1) {
+            Grow(reach[layer], filedBounds[std::countr_zero(others)]);
         }
     }
     for (uint32_t i = 0; i < proxies.size(); ++i) {
@@ -242,12 +270,19 @@ void ContactWorld::FindContacts()
         if (sought[proxy.layer] == 0) {
             continue;
         }
-        m_grid.Query(proxy.SweptBox(), [&](uint32_t found) {
-            const Proxy& other = proxies[found];
-            if ((sought[proxy.layer] >> other.layer & 1) != 0 && (other.layer != proxy.layer || found < i)) {
-                TestPair(proxy, other);
-            }
-        });
+        const SpatialGrid::Box box = proxy.SweptBox();
+        if (!reach[proxy.layer].Overlaps(box)) {
+            continue;
+        }
+        m_grid.Query(
+            box,
+            [&](uint32_t found) {
+                const Proxy& other = proxies[found];
+                if (other.layer != proxy.layer || found < i) {
+                    TestPair(proxy, other);
+                }
+            },
+            sought[proxy.layer]);
     }
 }
 

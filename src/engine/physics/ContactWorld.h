@@ -41,17 +41,16 @@ private:
     friend class Collider;
 
     // What a step keeps of a listed collider from one step to the next. Held here rather than in the collider, so that
-    // a step tells which colliders are enabled from one dense array, and reads of each only its shape.
+    // a step tells which colliders are enabled from one dense array, and reads of each only its shape and way.
     struct Entry {
-        Ref<Collider> collider;
+        Ref<Collider> collider; // none once it has been let go, which leaves a hole
         // Names its present spell of being enabled on one layer; 0 while it is disabled.
         uint64_t ticket = 0;
-        // The owner's count of teleports after the last `SweepTo`.
-        uint64_t teleports = 0;
-        // The way swept since the last step.
-        Vector2 swept;
         int16_t layer = 0; // that of the ticket; -1 once the object has left it
     };
+
+    // World units: solids within it count as touching.
+    static constexpr float Skin = 0.02f;
 
     // A collider as it stands in this step.
     struct Proxy {
@@ -61,7 +60,14 @@ private:
         int16_t layer;
         bool solid;
 
-        SpatialGrid::Box SweptBox() const;
+        SpatialGrid::Box SweptBox() const
+        {
+            const Vector2 extent = shape.Extent() + Vector2{Skin, Skin};
+            const Vector2 end = shape.center;
+            const Vector2 start = end - travel;
+            return {Vector2{std::min(start.x, end.x), std::min(start.y, end.y)} - extent,
+                    Vector2{std::max(start.x, end.x), std::max(start.y, end.y)} + extent};
+        }
     };
 
     // A new ticket, on the object's present layer.
@@ -77,11 +83,16 @@ private:
     void TestPair(const Proxy& a, const Proxy& b);
 
     // In the order in which the colliders were first enabled. A destroyed one has been disabled, and is let go at the
-    // next step.
+    // next step. It leaves a hole, so that the others need not move up at every step; they close up once the holes
+    // are many.
     std::vector<Entry> m_entries;
+    size_t m_holes = 0;
     std::vector<Weak<RigidBody>> m_moved;
     uint64_t m_lastTicket = 0;
     ContactTracker m_tracker;
+
+    // The proxies on each layer, counted as a step takes them.
+    std::array<uint32_t, LayerCount> m_counts{};
 
     // Rebuilt in each step; members only to keep their memory.
     std::vector<Proxy> m_proxies;

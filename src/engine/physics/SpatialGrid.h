@@ -27,17 +27,18 @@ public:
     };
 
     void Clear();
-    void Insert(uint32_t id, const Box& box);
+    // `kind`, 0 to 31, lets a query pass over the boxes of kinds that it does not seek.
+    void Insert(uint32_t id, const Box& box, int kind = 0);
 
-    // Calls `visit(id)` once for each overlapping box.
+    // Calls `visit(id)` once for each overlapping box of the kinds in `kinds`, a bit for each.
     template <class Visit>
-    void Query(const Box& box, Visit&& visit) const
+    void Query(const Box& box, Visit&& visit, uint32_t kinds = ~0U) const
     {
         const Cells cells = CellsOf(box);
         const uint64_t columns = Columns(cells);
         if (!m_large.empty() && IsNearLarge(cells, columns)) {
             for (const Entry& entry : m_large) {
-                if (entry.box.Overlaps(box)) {
+                if ((entry.kind & kinds) != 0 && entry.box.Overlaps(box)) {
                     visit(entry.id);
                 }
             }
@@ -54,8 +55,8 @@ public:
                 for (int32_t link = m_heads[Slot(x, y)]; link != 0; link = m_entries[link - 1].next) {
                     // Of the cells that two boxes share, only the lowest and leftmost reports.
                     const Entry& entry = m_entries[link - 1];
-                    if (entry.box.Overlaps(box) && x == std::max(entry.left, cells.left) &&
-                        y == std::max(entry.bottom, cells.bottom)) {
+                    if ((entry.kind & kinds) != 0 && entry.box.Overlaps(box) &&
+                        x == std::max<int>(entry.left, cells.left) && y == std::max<int>(entry.bottom, cells.bottom)) {
                         visit(entry.id);
                     }
                 }
@@ -77,21 +78,26 @@ private:
     struct Entry {
         Box box;
         uint32_t id;
-        int32_t next; // index + 1 of the next entry of the cell; 0 ends the list
-        int left;
-        int bottom;
+        int32_t next;  // index + 1 of the next entry of the cell; 0 ends the list
+        uint32_t kind; // as a bit
+        // Of the first cell; a cell is at most 2 * 4096.
+        int16_t left;
+        int16_t bottom;
     };
-
-    static int CellOf(float coordinate)
-    {
-        // Shifted to be positive, so that the cast rounds down. Argument order sends NaN to cell 0.
-        constexpr float Shift = 4096;
-        return static_cast<int>(std::min(std::max(0.0f, coordinate / CellSize + Shift), 2 * Shift));
-    }
 
     static Cells CellsOf(const Box& box)
     {
-        return {CellOf(box.min.x), CellOf(box.min.y), CellOf(box.max.x), CellOf(box.max.y)};
+        // Shifted to be positive, so that the cast rounds down; NaN goes to cell 0. Written as one loop over the four
+        // coordinates, which the compiler turns into a few instructions for all of them.
+        constexpr float Shift = 4096;
+        const std::array coordinates{box.min.x, box.min.y, box.max.x, box.max.y};
+        std::array<int, 4> cells{};
+        for (size_t i = 0; i < cells.size(); ++i) {
+            const float shifted = coordinates[i] / CellSize + Shift;
+            const float low = shifted > 0 ? shifted : 0.0f;
+            cells[i] = static_cast<int>(low < 2 * Shift ? low : 2 * Shift);
+        }
+        return {cells[0], cells[1], cells[2], cells[3]};
     }
 
     static size_t Row(int y) { return static_cast<size_t>(y & (Side - 1)); }

@@ -187,6 +187,35 @@ TEST_F(PhysicsTest, ABulletThatAPoolHandsStraightBackLosesItsQueuedContacts)
     EXPECT_THAT(Notes(bullet), ElementsAre("+first"));
 }
 
+// Those that stay keep their pairs while the list closes up round the gaps, and one that comes back is met anew.
+TEST_F(PhysicsTest, PairsOutliveTheGoingOfMostOthers)
+{
+    SceneObject& enemy = Circle("enemy", Actor, {0, 0});
+    std::vector<SceneObject*> bullets;
+    for (int i = 0; i < 40; ++i) {
+        bullets.push_back(&Circle(std::to_string(i), Bullet, {static_cast<float>(i) / 400, 0}));
+    }
+    Physics::Step();
+    EXPECT_EQ(Notes(enemy).size(), 40U);
+
+    for (int i = 0; i < 40; ++i) {
+        bullets[i]->Get<Collider>()->SetEnabled(i % 4 == 0);
+    }
+    Physics::Step();
+    Physics::Step();
+    EXPECT_THAT(Notes(enemy), IsEmpty());
+
+    std::vector<std::string> expected;
+    for (int i = 0; i < 40; i += 4) {
+        bullets[i]->SetPosition({5, 0});
+        expected.push_back("-" + std::to_string(i));
+    }
+    bullets[1]->Get<Collider>()->SetEnabled(true);
+    expected.emplace_back("+1");
+    Physics::Step();
+    EXPECT_EQ(Notes(enemy), expected);
+}
+
 TEST_F(PhysicsTest, AChildColliderReportsToItsBodyButNeverMeetsIt)
 {
     SceneObject& player = Circle("player", Actor, {0, 0});
@@ -205,12 +234,17 @@ TEST_F(PhysicsTest, TheGridFindsExactlyThePairsThatOverlap)
     const auto draw = [&](int hundredths) { return static_cast<float>(random() % hundredths) / 100; };
     std::vector<SceneObject*> objects(400);
     std::vector<std::ptrdiff_t> touching(400);
-    // The second step finds them all in new places, in a grid that held the first step's.
+    // Actors meet bullets and each other, ghosts only bullets: the actors' look-ups pass over the ghosts filed beside
+    // them. The second step finds them all in new places, in a grid that held the first step's.
+    const std::array layers{Ghost, Actor, Bullet, Bullet};
     for (int step = 0; step < 2; ++step) {
         for (int i = 0; i < 400; ++i) {
             // Every third lies one turn of the grid away, in the cells of the others.
             const Vector2 position{draw(3000) - 15 + (i % 3 == 0 ? 128.0f : 0.0f), draw(3000) - 15};
-            objects[i] = objects[i] ? objects[i] : &Circle("", i % 4 == 0 ? Ghost : Bullet, position);
+            if (!objects[i]) {
+                objects[i] = &Circle("", layers[i % 4], position);
+                objects[i]->Get<Collider>()->isTrigger = true;
+            }
             objects[i]->SetPosition(position);
             objects[i]->SetLocalScale(i % 50 < 2 ? 20 : 0.2f + draw(400));
         }
@@ -218,7 +252,7 @@ TEST_F(PhysicsTest, TheGridFindsExactlyThePairsThatOverlap)
         for (int i = 0; i < 400; ++i) {
             const auto overlaps = [&](SceneObject* other) {
                 const float reach = (objects[i]->LocalScale().x + other->LocalScale().x) / 2;
-                return other->Layer() != objects[i]->Layer() &&
+                return other != objects[i] && (Physics::LayerMask(objects[i]->Layer()) >> other->Layer() & 1) != 0 &&
                        Distance(objects[i]->Position(), other->Position()) <= reach;
             };
             const std::vector<std::string> notes = Notes(*objects[i]);
