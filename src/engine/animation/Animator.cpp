@@ -180,10 +180,11 @@ void Animator::UpdateAll(float seconds)
     std::vector<Ref<Animator>>& animators = Listed();
     const auto at = [&](size_t i) { return i < animators.size() ? animators[i].Get() : nullptr; };
     for (size_t i = 0; i < animators.size(); ++i) {
-        Prefetch(at(i + PrefetchDistance));
+        if (const Animator* ahead = at(i + PrefetchDistance)) {
+            ahead->PrefetchHead();
+        }
         if (const Animator* later = at(i + PrefetchDistance / 2)) {
             Prefetch(later->m_playheads);
-            Prefetch(later->m_parameters);
             Prefetch(later->m_attachments.get());
             later->m_pose.PrefetchChannels();
         }
@@ -397,6 +398,12 @@ void Animator::ApplyPose()
         m_pose.Mix(clip, playhead.binding, clip.Loops() ? playhead.time - std::floor(playhead.time) : playhead.time);
     }
     m_pose.Apply();
+}
+
+void Animator::PrefetchHead() const
+{
+    const auto* head = reinterpret_cast<const std::byte*>(this);
+    PrefetchBytes(this, static_cast<size_t>(reinterpret_cast<const std::byte*>(&m_parameters) - head));
 }
 
 const AnimatorController::State& Animator::StateOf(int layer) const
