@@ -210,7 +210,8 @@ void Animator::Update(float seconds)
     const ScopeExit done([this] { m_updating = false; });
 
     for (int layer = 0; HasLayer(layer) && IsActiveAndEnabled(); ++layer) {
-        for (int passed = 0; passed < MostStatesPerUpdate; ++passed) {
+        // A layer at rest has nothing to do until a parameter is written.
+        for (int passed = 0; passed < MostStatesPerUpdate && !m_playheads[layer].resting; ++passed) {
             Advance(layer, passed == 0 ? seconds * speed : 0);
             if (!HasLayer(layer) || !IsActiveAndEnabled() || m_playheads[layer].phase != Playhead::Phase::Entering) {
                 break;
@@ -224,9 +225,6 @@ void Animator::Update(float seconds)
 
 void Animator::Advance(int layer, float seconds)
 {
-    if (m_playheads[layer].resting) {
-        return;
-    }
     const AnimatorController::State& state = StateOf(layer);
     if (m_playheads[layer].phase == Playhead::Phase::Entering) {
         m_playheads[layer].phase = Playhead::Phase::Running;
