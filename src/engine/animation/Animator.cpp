@@ -401,7 +401,8 @@ void Animator::ApplyPose()
 void Animator::PrefetchHead() const
 {
     const auto* head = reinterpret_cast<const std::byte*>(this);
-    PrefetchBytes(this, static_cast<size_t>(reinterpret_cast<const std::byte*>(&m_parameters) - head));
+    PrefetchBytes(this, static_cast<size_t>(reinterpret_cast<const std::byte*>(&m_pose) - head));
+    m_pose.PrefetchFields();
 }
 
 const AnimatorController::State& Animator::StateOf(int layer) const

@@ -260,6 +260,12 @@ void Pose::Relax()
     }
 }
 
+void Pose::PrefetchFields() const
+{
+    const auto* head = reinterpret_cast<const std::byte*>(this);
+    PrefetchBytes(this, static_cast<size_t>(reinterpret_cast<const std::byte*>(&m_clips) - head));
+}
+
 void Pose::PrefetchChannels() const
 {
     // The channels awake lie between the lowest bit and the highest, and most of those between them are awake too.

@@ -32,7 +32,9 @@ public:
     // Returns to the rest values, but shows and hides nothing: safe while the tree is being deactivated.
     void Relax();
 
-    // For a loop over many poses: the first fetches the pose's own data, the second what that points to.
+    // For a loop over many poses: the first fetches the fields that a mix and a write read, the second the data that
+    // they point to, the third what that points to.
+    void PrefetchFields() const;
     void PrefetchChannels() const;
     void PrefetchTargets() const;
 
