@@ -180,10 +180,11 @@ void Animator::UpdateAll(float seconds)
     std::vector<Ref<Animator>>& animators = Listed();
     const auto at = [&](size_t i) { return i < animators.size() ? animators[i].Get() : nullptr; };
     for (size_t i = 0; i < animators.size(); ++i) {
-        Prefetch(at(i + PrefetchDistance));
+        if (const Animator* ahead = at(i + PrefetchDistance)) {
+            ahead->PrefetchHead();
+        }
         if (const Animator* later = at(i + PrefetchDistance / 2)) {
             Prefetch(later->m_playheads);
-            Prefetch(later->m_parameters);
             Prefetch(later->m_attachments.get());
             later->m_pose.PrefetchChannels();
         }
@@ -209,7 +210,8 @@ void Animator::Update(float seconds)
     const ScopeExit done([this] { m_updating = false; });
 
     for (int layer = 0; HasLayer(layer) && IsActiveAndEnabled(); ++layer) {
-        for (int passed = 0; passed < MostStatesPerUpdate; ++passed) {
+        // A layer at rest has nothing to do until a parameter is written.
+        for (int passed = 0; passed < MostStatesPerUpdate && !m_playheads[layer].resting; ++passed) {
             Advance(layer, passed == 0 ? seconds * speed : 0);
             if (!HasLayer(layer) || !IsActiveAndEnabled() || m_playheads[layer].phase != Playhead::Phase::Entering) {
                 break;
@@ -223,9 +225,6 @@ void Animator::Update(float seconds)
 
 void Animator::Advance(int layer, float seconds)
 {
-    if (m_playheads[layer].resting) {
-        return;
-    }
     const AnimatorController::State& state = StateOf(layer);
     if (m_playheads[layer].phase == Playhead::Phase::Entering) {
         m_playheads[layer].phase = Playhead::Phase::Running;
@@ -397,6 +396,13 @@ void Animator::ApplyPose()
         m_pose.Mix(clip, playhead.binding, clip.Loops() ? playhead.time - std::floor(playhead.time) : playhead.time);
     }
     m_pose.Apply();
+}
+
+void Animator::PrefetchHead() const
+{
+    const auto* head = reinterpret_cast<const std::byte*>(this);
+    PrefetchBytes(this, static_cast<size_t>(reinterpret_cast<const std::byte*>(&m_pose) - head));
+    m_pose.PrefetchFields();
 }
 
 const AnimatorController::State& Animator::StateOf(int layer) const

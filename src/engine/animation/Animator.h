@@ -101,6 +101,8 @@ private:
     const AnimatorController::Transition*
     FirstOpen(int layer, const std::vector<AnimatorController::Transition>& transitions, bool fromAnyState) const;
     void ApplyPose();
+    // Asks for what an update reads of the animator itself, for a loop over many.
+    void PrefetchHead() const;
     void Announce(const std::string& eventName);
     StateBehaviour& BehaviourOf(int layer, int state, StateBehaviours::Factory factory);
     // Of the controller's own parameters, by their index there.
@@ -110,17 +112,19 @@ private:
     // Moves the values that are set from the parameters of one controller to those of the next.
     void Reassign(const AnimatorController* from, const AnimatorController* to);
 
+    // What an update reads comes first, up to the pose: with the behaviour's own fields, three lines. The parameters
+    // lie behind, as most updates ask for none.
+    bool m_listed = false;
+    bool m_updating = false;
     Ref<AnimatorController> m_controller;
     std::vector<Playhead> m_playheads;
-    // The controller's parameters come first, in its order and with no name of their own, once any value is set;
-    // names that it does not use follow, so that they are still there for a later controller.
-    std::vector<Parameter> m_parameters;
     // Made on first use: most animators play no state that has behaviours.
     std::unique_ptr<std::vector<Attachment>> m_attachments;
     Pose m_pose;
+    // The controller's parameters come first, in its order and with no name of their own, once any value is set;
+    // names that it does not use follow, so that they are still there for a later controller.
+    std::vector<Parameter> m_parameters;
     uint32_t m_entries = 0;
-    bool m_listed = false;
-    bool m_updating = false;
 };
 
 } // namespace Engine

@@ -49,23 +49,20 @@ float Curve::At(float time) const
     if (m_level) {
         return m_points.front().key.value;
     }
-    size_t next = 0;
-    while (next < m_points.size() && m_points[next].key.time <= time) {
-        ++next;
-    }
-    if (next == 0 || next == m_points.size()) {
-        return next == 0 ? m_points.front().key.value : m_points.back().key.value;
+    const auto next = std::ranges::find_if(m_points, [time](const Point& point) { return !(point.key.time <= time); });
+    if (next == m_points.begin() || next == m_points.end()) {
+        return next == m_points.begin() ? m_points.front().key.value : m_points.back().key.value;
     }
 
-    const Key& from = m_points[next - 1].key;
-    const Key& to = m_points[next].key;
+    const Key& from = next[-1].key;
+    const Key& to = next->key;
     const float span = to.time - from.time;
     const float t = (time - from.time) / span;
     const float rise = to.value - from.value;
     if (to.ease) {
         return from.value + rise * Eased(*to.ease, t);
     }
-    const float bend = (1 - t) * m_points[next - 1].slope - t * m_points[next].slope;
+    const float bend = (1 - t) * next[-1].slope - t * next->slope;
     return from.value + rise * t * t * (3 - 2 * t) + span * t * (1 - t) * bend;
 }
 

@@ -85,6 +85,12 @@ PoseTarget TargetOf(SceneObject& node, AnimatedProperty property)
     }
 }
 
+// Offsets, the angle, scales and being active belong to the node itself; the others are numbers of a behaviour.
+bool IsOfNode(AnimatedProperty property)
+{
+    return property <= ScaleY || property == Active;
+}
+
 float ReadNode(const SceneObject& node, AnimatedProperty property)
 {
     switch (property) {
@@ -122,8 +128,7 @@ SceneObject* FindNode(SceneObject& root, std::string_view path)
 // A number, or a property of the node itself.
 struct Pose::Channel {
     Lifeline life;
-    Object* holder = nullptr;
-    float* number = nullptr; // none for a property of the node
+    void* target = nullptr; // the number, or the node for a property of its own
     AnimatedProperty property;
     bool driven = false;    // by a clip, since the last write
     bool displaced = false; // from its rest value, by the last write
@@ -138,7 +143,8 @@ struct Pose::Channel {
         if (!(displaced || wasDisplaced) || !life.IsAlive()) {
             return;
         }
-        auto* node = static_cast<SceneObject*>(number ? nullptr : holder);
+        auto* node = IsOfNode(property) ? static_cast<SceneObject*>(target) : nullptr;
+        auto* number = node ? nullptr : static_cast<float*>(target);
         const float present = node ? ReadNode(*node, property) : *number;
         if (!wasDisplaced || present != written) {
             rest = present;
@@ -254,26 +260,43 @@ void Pose::Relax()
     }
 }
 
+void Pose::PrefetchFields() const
+{
+    const auto* head = reinterpret_cast<const std::byte*>(this);
+    PrefetchBytes(this, static_cast<size_t>(reinterpret_cast<const std::byte*>(&m_clips) - head));
+}
+
 void Pose::PrefetchChannels() const
 {
-    EachAwake([this](size_t i) { Prefetch(&m_channels[i]); });
+    // The channels awake lie between the lowest bit and the highest, and most of those between them are awake too.
+    if (m_awake != 0) {
+        const auto first = static_cast<size_t>(std::countr_zero(m_awake));
+        const auto last = Watched - 1 - static_cast<size_t>(std::countl_zero(m_awake));
+        PrefetchBytes(&m_channels[first], (last - first + 1) * sizeof(Channel));
+    }
+    if (m_channels.size() > Watched) {
+        PrefetchBytes(&m_channels[Watched], (m_channels.size() - Watched) * sizeof(Channel));
+    }
     Prefetch(m_spriteChannels);
     Prefetch(m_links);
 }
 
 void Pose::PrefetchTargets() const
 {
-    const Object* last = nullptr;
+    const void* last = nullptr;
     EachAwake([&](size_t i) {
         const Channel& channel = m_channels[i];
         if (!channel.displaced) {
             return;
         }
         channel.life.Prefetch();
-        if (channel.number) {
-            Prefetch(channel.number);
-        } else if (std::exchange(last, channel.holder) != channel.holder) {
-            PrefetchBytes(channel.holder, sizeof(SceneObject));
+        if (!IsOfNode(channel.property)) {
+            Prefetch(static_cast<const float*>(channel.target));
+        } else if (std::exchange(last, channel.target) != channel.target) {
+            // A write reads the node's placement and flags, but not its name behind them.
+            const auto* node = static_cast<const SceneObject*>(channel.target);
+            const auto* head = reinterpret_cast<const std::byte*>(node);
+            PrefetchBytes(node, static_cast<size_t>(reinterpret_cast<const std::byte*>(&node->name) - head));
         }
     });
     for (const SpriteChannel& channel : m_spriteChannels) {
@@ -316,7 +339,8 @@ int16_t Pose::ChannelFor(SceneObject& root, const AnimationClip::Track& track)
     });
     const auto index = static_cast<int16_t>(found - m_channels.begin());
     if (found == m_channels.end()) {
-        m_channels.push_back({Lifeline(target.holder), target.holder, target.number, track.property});
+        void* at = IsOfNode(track.property) ? static_cast<void*>(node) : target.number;
+        m_channels.push_back({Lifeline(target.holder), at, track.property});
     }
     return index;
 }

@@ -32,7 +32,9 @@ public:
     // Returns to the rest values, but shows and hides nothing: safe while the tree is being deactivated.
     void Relax();
 
-    // For a loop over many poses: the first fetches the pose's own data, the second what that points to.
+    // For a loop over many poses: the first fetches the fields that a mix and a write read, the second the data that
+    // they point to, the third what that points to.
+    void PrefetchFields() const;
     void PrefetchChannels() const;
     void PrefetchTargets() const;
 
@@ -50,17 +52,18 @@ private:
     template <class Visit>
     void EachAwake(Visit visit) const;
 
+    // What a mix and a write read comes first; the clips, which only binding reads, last.
     // Sprites are kept apart, so that the many numbers of a pose lie close together.
     std::vector<Channel> m_channels;
-    std::vector<SpriteChannel> m_spriteChannels;
-    std::vector<BoundClip> m_clips;
     // The channel for each track of each clip, among the sprite channels for a sprite track and among the others for
     // the rest; -1 without a target.
     std::vector<int16_t> m_links;
+    std::vector<SpriteChannel> m_spriteChannels;
     // A pose binds the clips of all its states, and most of their channels rest at any time: a write need not read
     // those. One bit for each of the first 64 channels, set for each that is driven or displaced; one that has come
     // to rest may keep its bit until the next write. The channels beyond are always read.
     uint64_t m_awake = 0;
+    std::vector<BoundClip> m_clips;
 };
 
 } // namespace Engine
