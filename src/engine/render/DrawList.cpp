@@ -193,17 +193,21 @@ void DrawList::AddLightGrid(int columns, int rows, std::span<const Rgba> samples
     const int stride = columns + 1;
     Room room = Reserve(nullptr, Blend::Light, stride * (rows + 1), columns * rows * 6);
     const Quad area = Quad::Of(m_view);
+    // The grid is upright: a corner's y is its row's, and its x that of the corner below it.
     for (int row = 0; row <= rows; ++row) {
+        Vertex* const corners = room.vertices + row * stride;
+        const float y = ToPixels(area.At(0, static_cast<float>(row) / static_cast<float>(rows))).y;
         for (int column = 0; column <= columns; ++column) {
-            const int sample = row * stride + column;
-            const Vector2 pixel = ToPixels(area.At(static_cast<float>(column) / static_cast<float>(columns),
-                                                   static_cast<float>(row) / static_cast<float>(rows)));
-            room.vertices[sample] = {pixel.x, pixel.y, samples[sample], 0, 0};
-            if (row < rows && column < columns) {
-                const int first = room.base + sample;
-                WriteQuadIndices(room.indices, first, first + 1, first + stride + 1, first + stride);
-                room.indices += 6;
-            }
+            const float x = row > 0 ? corners[column - stride].x
+                                    : ToPixels(area.At(static_cast<float>(column) / static_cast<float>(columns), 0)).x;
+            corners[column] = {x, y, samples[row * stride + column], 0, 0};
+        }
+    }
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            const int first = room.base + row * stride + column;
+            WriteQuadIndices(room.indices, first, first + 1, first + stride + 1, first + stride);
+            room.indices += 6;
         }
     }
 }

@@ -37,36 +37,52 @@ std::pair<int, int> LinesNear(float centre, float radius, int cells)
 
 void LightGrid::Draw(DrawList& list)
 {
+    m_next.clear();
+    for (const Light2D* light : Light2D::Enabled()) {
+        // Only a point light's place matters, and only its place is asked for.
+        const bool isPoint = !light->global && light->radius > 0;
+        m_next.push_back({isPoint ? light->Owner().Position() : Vector2{}, light->color, light->intensity,
+                          light->radius, light->global});
+    }
+    if (m_next != m_shines || list.View() != m_view) {
+        std::swap(m_next, m_shines);
+        m_view = list.View();
+        Sum();
+    }
+    if (!m_samples.empty())
+        list.AddLightGrid(Columns, Rows, m_samples);
+}
+
+void LightGrid::Sum()
+{
     Color ambient{0, 0, 0, 1};
     bool hasGlobal = false;
     bool hasPoint = false;
-    for (const Light2D* light : Light2D::Enabled()) {
-        (light->global ? hasGlobal : hasPoint) = true;
-        if (light->global)
-            Add(ambient, light->color, light->intensity);
+    for (const Shine& light : m_shines) {
+        (light.global ? hasGlobal : hasPoint) = true;
+        if (light.global)
+            Add(ambient, light.color, light.intensity);
     }
     if (!hasGlobal)
         ambient = {1, 1, 1, 1};
+    m_samples.clear();
     if (!hasPoint && ambient.r == 1 && ambient.g == 1 && ambient.b == 1)
         return;
 
     m_sums.assign((Columns + 1) * (Rows + 1), ambient);
-    for (const Light2D* light : Light2D::Enabled()) {
-        if (!light->global && light->radius > 0)
-            AddPointLight(*light, list);
+    for (const Shine& light : m_shines) {
+        if (!light.global && light.radius > 0)
+            AddPointLight(light);
     }
-
-    m_samples.clear();
     for (const Color& sum : m_sums)
         m_samples.push_back({ToSample(sum.r), ToSample(sum.g), ToSample(sum.b), 255});
-    list.AddLightGrid(Columns, Rows, m_samples);
 }
 
-void LightGrid::AddPointLight(const Light2D& light, const DrawList& list)
+void LightGrid::AddPointLight(const Shine& light)
 {
-    const Rect& view = list.View();
-    const Vector2 position = light.Owner().Position();
-    const Vector2 centre{(position.x - view.x) / view.width * Columns, (position.y - view.y) / view.height * Rows};
+    const Rect& view = m_view;
+    const Vector2 centre{(light.position.x - view.x) / view.width * Columns,
+                         (light.position.y - view.y) / view.height * Rows};
     const Vector2 radius{light.radius / view.width * Columns, light.radius / view.height * Rows};
 
     const auto [left, right] = LinesNear(centre.x, radius.x, Columns);

@@ -7,7 +7,6 @@
 #include "engine/render/Screen.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SortingLayers.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/render/text/GlyphCache.h"
 #include "engine/scene/SceneObject.h"
 
@@ -20,6 +19,18 @@ namespace {
 
 // The rank of an entry that is not drawn.
 constexpr int64_t OutOfView = INT64_MIN;
+
+// What the drawing of a sprite reads before it knows whether the sprite shows: the renderer's own fields and where the
+// sprite is placed.
+constexpr size_t RendererBytes = 128;
+// A scene object's world placement and what finds it anew, at its front.
+constexpr size_t PlacementBytes = 128;
+
+// The layer above the order.
+int64_t RankOf(const Renderer& renderer)
+{
+    return (int64_t{renderer.SortingLayer()} << 32) + renderer.sortingOrder;
+}
 
 PixelRect ViewportOf(const Camera& camera)
 {
@@ -47,13 +58,15 @@ const DrawList& ScenePainter::Paint()
     const auto draw = [&](std::span<const Entry> entries) {
         const auto rendererAt = [&](size_t i) { return renderers[entries[i].slot]; };
         for (size_t i = 0; i < entries.size(); ++i) {
-            // The renderer, then its object, then the object's parent, from which a stale placement is found.
+            // The renderer, then its object, then the object's parent, from which a stale placement is found. Only
+            // the lines that drawing reads are asked for: most renderers are out of view, and the drawing of one
+            // stops at its place.
             if (i + PrefetchDistance < entries.size())
-                PrefetchBytes(rendererAt(i + PrefetchDistance), sizeof(SpriteRenderer));
+                PrefetchBytes(rendererAt(i + PrefetchDistance), RendererBytes);
             if (i + PrefetchDistance / 2 < entries.size())
-                Prefetch(&rendererAt(i + PrefetchDistance / 2)->Owner());
+                PrefetchBytes(&rendererAt(i + PrefetchDistance / 2)->Owner(), PlacementBytes);
             if (i + PrefetchDistance / 4 < entries.size())
-                Prefetch(rendererAt(i + PrefetchDistance / 4)->Owner().Parent());
+                PrefetchBytes(rendererAt(i + PrefetchDistance / 4)->Owner().Parent(), PlacementBytes);
             Guarded("drawing", [&] { rendererAt(i)->Draw(m_list); });
         }
     };
@@ -68,17 +81,12 @@ const DrawList& ScenePainter::Paint()
     return m_list;
 }
 
-ScenePainter::Entry ScenePainter::Read(Renderer& renderer, uint32_t slot) const
+ScenePainter::Entry ScenePainter::Read(const Renderer& renderer, uint32_t slot) const
 {
     const SortingGroup* group = renderer.Group();
     if (group && group->IsOutOf(m_list.View()))
         return {.rank = OutOfView, .serial = slot, .slot = slot};
-    Entry entry{(int64_t{renderer.SortingLayer()} << 32) + renderer.sortingOrder,
-                0,
-                renderer.depth,
-                0,
-                static_cast<uint64_t>(renderer.Serial()),
-                slot};
+    Entry entry{RankOf(renderer), 0, renderer.depth, 0, static_cast<uint64_t>(renderer.Serial()), slot};
     if (group) {
         const float height = group->Owner().Position().y;
         // A NaN would break the ordering that the sort relies on.
@@ -122,16 +130,24 @@ void ScenePainter::Sort()
             Prefetch(later->m_group.Get());
         if (const Renderer* later = rendererAt(i + PrefetchDistance / 2)) {
             if (const SortingGroup* group = later->Group())
-                Prefetch(&group->Owner());
+                PrefetchBytes(&group->Owner(), PlacementBytes);
         }
         const Entry& last = entries[i];
-        if (last.slot < renderers.size()) {
-            const Entry now = Read(*renderers[last.slot], last.slot);
-            if (now == last)
-                entries[unchanged++] = now;
-            else
-                m_changed.push_back(now);
+        if (last.slot >= renderers.size())
+            continue;
+        const Renderer& renderer = *renderers[last.slot];
+        // Most renderers belong to no figure, and then their entry is their own fields alone: these are compared
+        // where they stand, as Read would give the same entry again.
+        if (!renderer.m_group.Get() && last.group == 0 && last.height == 0 && last.rank == RankOf(renderer) &&
+            last.depth == renderer.depth && last.serial == renderer.Serial()) {
+            entries[unchanged++] = last;
+            continue;
         }
+        const Entry now = Read(renderer, last.slot);
+        if (now == last)
+            entries[unchanged++] = now;
+        else
+            m_changed.push_back(now);
     }
     for (size_t slot = entries.size(); slot < renderers.size(); ++slot)
         m_changed.push_back(Read(*renderers[slot], static_cast<uint32_t>(slot)));

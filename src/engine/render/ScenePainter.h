@@ -33,7 +33,7 @@ private:
         bool operator==(const Entry&) const = default;
     };
 
-    Entry Read(Renderer& renderer, uint32_t slot) const;
+    Entry Read(const Renderer& renderer, uint32_t slot) const;
     void Sort();
 
     // Back to front. Kept for the next frame, in which most of them will stand as they do now.

@@ -127,6 +127,37 @@ TEST_F(Drawing, DarknessSparesUnlitLayersAndPointLights)
     EXPECT_GT(ColorAt({6, 0}).r, 240);
 }
 
+// The light is summed again only when the view or a light has changed, so each change must show in the next picture.
+TEST_F(Drawing, TheLightFollowsLampsAndTheCameraFromFrameToFrame)
+{
+    AddSprite({-6, 0});
+    AddSprite({6.5f, 0});
+    Light2D& global = SceneObject::Create("Global")->Add<Light2D>();
+    global.global = true;
+    global.intensity = 0;
+    Light2D& lamp = SceneObject::Create("Lamp")->Add<Light2D>();
+    lamp.Owner().SetPosition({6, 0});
+    EXPECT_GT(ColorAt({6, 0}).r, 240);
+    EXPECT_EQ(ColorAt({-6.5f, 0}), Black);
+
+    lamp.Owner().SetPosition({-6, 0});
+    EXPECT_EQ(ColorAt({6, 0}), Black);
+    EXPECT_GT(ColorAt({-6.5f, 0}).r, 240);
+
+    // The lamp stays where it is in the world when the view moves.
+    m_camera.Owner().SetPosition({-2, 0});
+    EXPECT_GT(ColorAt({-6.5f, 0}).r, 240);
+    EXPECT_EQ(ColorAt({6, 0}), Black);
+
+    lamp.intensity = 0;
+    EXPECT_EQ(ColorAt({-6.5f, 0}), Black);
+    global.intensity = 1;
+    EXPECT_THAT(ColorAt({6, 0}), IsAbout(Red));
+    lamp.SetEnabled(false);
+    global.SetEnabled(false);
+    EXPECT_EQ(ColorAt({-6.5f, 0}), Red);
+}
+
 TEST_F(Drawing, ALinesPictureRepeatsAndScrollsWithItsMaterialsTime)
 {
     LineRenderer& line = SceneObject::Create("Line")->Add<LineRenderer>();
@@ -228,6 +259,65 @@ TEST(Tints, WhiteAgreesWithTheGeneralConversion)
     }
     EXPECT_EQ(Tint(Color::White, std::nanf("")).value, Tint(overWhite, std::nanf("")).value);
     EXPECT_EQ(Tint({1, 0.5f, 0, 0.5f}).value, (Rgba{128, 64, 0, 128}));
+}
+
+// Figures walk up and down among loose sprites, and the order kept from frame to frame must stay that of a whole sort:
+// the loose ones in front, then the figures from the lowest down, each whole and its parts by depth.
+TEST_F(Drawing, TheOrderOfWalkingFiguresMatchesAWholeSort)
+{
+    struct Part {
+        SpriteRenderer* sprite;
+        SceneObject* figure;
+        int index;
+    };
+    std::vector<Ref<SceneObject>> figures;
+    std::vector<Part> parts;
+    for (int i = 0; i < 30; ++i) {
+        SceneObject* figure = nullptr;
+        if (i % 3 != 0) {
+            figure = figures.emplace_back(SceneObject::Create("Figure")).Get();
+            figure->SetPosition({static_cast<float>(i % 7 - 3), static_cast<float>(i % 5 - 2)});
+        }
+        for (int depth = 0; depth < 2; ++depth) {
+            SpriteRenderer& sprite = AddSprite({}, figure);
+            sprite.color = {static_cast<float>(parts.size()) / 255, 1, 1, 1};
+            sprite.depth = figure ? 1 - depth : 0;
+            parts.push_back({&sprite, figure, static_cast<int>(parts.size())});
+        }
+        if (figure)
+            figure->Add<SortingGroup>();
+    }
+
+    std::mt19937 random(11);
+    ScenePainter painter;
+    for (int frame = 0; frame < 30; ++frame) {
+        const int moves = frame % 5 == 0 ? 12 : 2;
+        for (int i = 0; i < moves; ++i) {
+            SceneObject& figure = *figures[random() % figures.size()];
+            // Some land on the same height as another, where age decides.
+            figure.SetPosition({figure.Position().x, static_cast<float>(random() % 9) / 2 - 2});
+        }
+
+        std::vector<Part> expected = parts;
+        std::ranges::stable_sort(expected, [](const Part& a, const Part& b) {
+            if (!a.figure || !b.figure)
+                return a.figure != nullptr && b.figure == nullptr;
+            if (a.figure != b.figure) {
+                const float aHeight = a.figure->Position().y;
+                const float bHeight = b.figure->Position().y;
+                return aHeight != bHeight ? aHeight > bHeight : a.figure->Serial() < b.figure->Serial();
+            }
+            return a.sprite->depth < b.sprite->depth;
+        });
+        std::vector<int> expectedIndices;
+        for (const Part& part : expected)
+            expectedIndices.push_back(part.index);
+        std::vector<int> drawn;
+        const std::span<const Vertex> vertices = painter.Paint().Vertices();
+        for (size_t i = 0; i < vertices.size(); i += 4)
+            drawn.push_back(vertices[i].color.r);
+        ASSERT_EQ(drawn, expectedIndices) << "frame " << frame;
+    }
 }
 
 TEST_F(Drawing, NestedClipsIntersect)

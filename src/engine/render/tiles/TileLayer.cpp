@@ -64,8 +64,10 @@ void TileLayer::Draw(DrawList& list)
     const Tint tint(color);
     // From the top down, so that a tall tile covers what stands behind it.
     for (int y = top - 1; y >= bottom; --y) {
+        // Most cells of a layer are empty: the walk along a row reads them one after the other and no more.
+        const TileGrid::Cell* const row = &map.At(0, y);
         for (int x = left; x < right; ++x) {
-            const TileGrid::Cell& cell = map.At(x, y);
+            const TileGrid::Cell& cell = row[x];
             if (cell.tile < 0)
                 continue;
             const TileGrid::Tile& tile = map.tiles[cell.tile];
