@@ -85,10 +85,28 @@ PoseTarget TargetOf(SceneObject& node, AnimatedProperty property)
     }
 }
 
-// Offsets, the angle, scales and being active belong to the node itself; the others are numbers of a behaviour.
+// Offsets, the angle, scales and being active belong to the node itself; the others are numbers of a behaviour. Each
+// is named, so that a property added later must be sorted here before it builds.
 bool IsOfNode(AnimatedProperty property)
 {
-    return property <= ScaleY || property == Active;
+    switch (property) {
+    case X:
+    case Y:
+    case Angle:
+    case ScaleX:
+    case ScaleY:
+    case Active: return true;
+    case Red:
+    case Green:
+    case Blue:
+    case Alpha:
+    case Intensity:
+    case Flash:
+    case Glow:
+    case Fill:
+    case Sprite: return false;
+    }
+    return false;
 }
 
 float ReadNode(const SceneObject& node, AnimatedProperty property)
@@ -180,6 +198,9 @@ struct Pose::SpriteChannel {
 namespace {
 
 constexpr size_t Watched = 64; // channels with a bit in m_awake
+// A write reads a node's placement and flags, which lie in these first bytes of it, but not its name and children
+// behind them. A count rather than a member's address: the node may be gone, and only its lifeline may then be read.
+constexpr size_t NodeFront = 192;
 
 uint64_t BitOf(size_t channel)
 {
@@ -293,10 +314,7 @@ void Pose::PrefetchTargets() const
         if (!IsOfNode(channel.property)) {
             Prefetch(static_cast<const float*>(channel.target));
         } else if (std::exchange(last, channel.target) != channel.target) {
-            // A write reads the node's placement and flags, but not its name behind them.
-            const auto* node = static_cast<const SceneObject*>(channel.target);
-            const auto* head = reinterpret_cast<const std::byte*>(node);
-            PrefetchBytes(node, static_cast<size_t>(reinterpret_cast<const std::byte*>(&node->name) - head));
+            PrefetchBytes(channel.target, NodeFront);
         }
     });
     for (const SpriteChannel& channel : m_spriteChannels) {

@@ -52,8 +52,8 @@ private:
     // Its entry in the contact world, which tells whether it is enabled. A disabled collider stays listed until the
     // next step.
     uint32_t m_slot = Unlisted;
-    // The way swept since the last step, and the owner's count of teleports after the last `SweepTo`. Kept beside the
-    // shape, which a step reads anyway, so that a sweep reaches nothing but the collider and its object.
+    // The way swept since the last step, and the owner's count of teleports after the last `SweepTo`. Kept in the
+    // collider, whose shape a step reads anyway, so that a sweep reaches nothing but the collider and its object.
     Vector2 m_swept;
     uint64_t m_teleports = 0;
     Weak<RigidBody> m_body;

@@ -41,7 +41,8 @@ private:
     friend class Collider;
 
     // What a step keeps of a listed collider from one step to the next. Held here rather than in the collider, so that
-    // a step tells which colliders are enabled from one dense array, and reads of each only its shape and way.
+    // a step tells which colliders are enabled from one array of small records, and reads of each only its shape and
+    // way. The array has holes where colliders went, until it closes up.
     struct Entry {
         Ref<Collider> collider; // none once it has been let go, which leaves a hole
         // Names its present spell of being enabled on one layer; 0 while it is disabled.

@@ -288,6 +288,33 @@ TEST_F(AnimatorTest, AFigureOfManyPartsPosesThemAllAndLetsThemAllRest)
     EXPECT_TRUE(standAt(2));
 }
 
+// A part that a clip has moved may be destroyed while its animator plays on: the animators around it, which look
+// ahead to it, must not touch what is left of it.
+TEST_F(AnimatorTest, APosedPartMayGoWhileItsAnimatorPlaysOn)
+{
+    std::vector<Animator*> figures;
+    for (int i = 0; i < 4; ++i) {
+        SceneObject& figure = *SceneObject::Create("figure" + std::to_string(i));
+        SceneObject::Create("arm", &figure);
+        figures.push_back(&figure.Add<Animator>());
+    }
+    for (Animator* figure : figures) {
+        const std::vector<AnimatorController::State> states = {
+            {"wave", Make<AnimationClip>(
+                         "wave", 1, true,
+                         std::vector<AnimationClip::Track>{{"arm", AnimatedProperty::X, Curve({{0, 1}}, false)}},
+                         std::vector<AnimationClip::Event>{})},
+        };
+        figure->SetController(Make<AnimatorController>(std::vector{AnimatorController::Layer{states}}));
+    }
+    Run(Frame);
+    SceneObject& arm = *figures.back()->Owner().Find("arm");
+    EXPECT_EQ(arm.LocalPosition().x, 1);
+    arm.DestroyNow();
+    Run(4 * Frame);
+    EXPECT_EQ(figures.front()->Owner().Find("arm")->LocalPosition().x, 1);
+}
+
 TEST_F(AnimatorTest, AFadeKeepsTheAlphaThatCodeSetsAndIsUndoneForTheNextUser)
 {
     const CanvasGroup& group = root->Add<CanvasGroup>();
