@@ -48,7 +48,7 @@ public:
             if (const size_t latest = index + 2 * Engine::PrefetchDistance; latest < m_entries.size())
                 m_entries[latest].life.Prefetch();
             if (const size_t later = index + Engine::PrefetchDistance; later < m_entries.size())
-                Engine::PrefetchBytes(m_entries[later].life.Get(), TypicalSize);
+                PrefetchTypical(m_entries[later].life.Get());
             if (const size_t sooner = index + Engine::PrefetchDistance / 2; sooner < m_entries.size())
                 Engine::Prefetch(m_entries[sooner].owner);
             if (m_entries[index].life.IsCut())
@@ -66,6 +66,21 @@ private:
     }
 
     static constexpr size_t TypicalSize = 448; // bytes of a bullet or a view
+
+    // The lines of a typical entry's object, asked for one by one rather than in a loop, as the walk does this for
+    // thousands of entries a frame.
+    static void PrefetchTypical(const Base::Object* object)
+    {
+        constexpr size_t CacheLine = 64;
+        if (!object)
+            return;
+        const auto* first = reinterpret_cast<const char*>(object);
+#pragma GCC unroll 8
+        for (size_t offset = 0; offset < TypicalSize; offset += CacheLine)
+            __builtin_prefetch(first + offset);
+        // As in Engine::PrefetchBytes: or g++ finds that the calls have no effect, and drops them.
+        asm volatile("");
+    }
 
     struct Entry {
         Callback* callback;

@@ -177,7 +177,8 @@ void MapScene::OnBulletReleased(BulletObj& obj)
     if (!live)
         return;
     // The last takes its place, as only the number of a node's bullets is asked for: hundreds of them do not move up.
-    if (const auto found = std::ranges::find(*live, &obj, &Ref<BulletObj>::Get); found != live->end()) {
+    const auto isThis = [&obj](const Ref<BulletObj>& bullet) { return bullet.Get() == &obj; };
+    if (const auto found = std::ranges::find_if(*live, isThis); found != live->end()) {
         std::iter_swap(found, live->end() - 1);
         live->pop_back();
     }
