@@ -110,12 +110,7 @@ void Scene::RunHook(BehaviourType::Hook hook)
             behaviour.m_listedFor &= ~hook;
             continue;
         }
-        // The class's name is looked up only for the log, when a hook throws.
-        try {
-            (behaviour.*call)();
-        } catch (...) {
-            Guarded(typeid(behaviour).name(), [] { throw; });
-        }
+        behaviour.RunGuarded([&] { (behaviour.*call)(); });
         if (Ref<Behaviour>& place = turns.sorted[kept++]; &place != &entry)
             place = std::move(entry);
     }

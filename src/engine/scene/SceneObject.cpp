@@ -159,10 +159,16 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorldPlacement)
     if (parent && (parent->IsChildOf(*this) || parent->IsDestroyed()))
         Fail("\"{}\" cannot be put under \"{}\"", name, parent->Path());
 
-    const Vector2 position = Position();
-    const Vector2 scale = WorldScale();
-    const float rotation = Rotation();
-    const bool halfTurned = IsHalfTurnedInWorld();
+    Vector2 position;
+    Vector2 scale;
+    float rotation = 0;
+    bool halfTurned = false;
+    if (keepWorldPlacement) {
+        position = Position();
+        scale = WorldScale();
+        rotation = Rotation();
+        halfTurned = IsHalfTurnedInWorld();
+    }
     Unlink();
     Link(parent);
     if (keepWorldPlacement) {
