@@ -22,7 +22,7 @@ bool Behaviour::ShouldRun() const
 void Behaviour::Create()
 {
     if (!m_dying && !std::exchange(m_created, true))
-        Guarded(typeid(*this).name(), [this] { OnCreate(); });
+        RunGuarded([this] { OnCreate(); });
 }
 
 void Behaviour::Refresh()
@@ -37,13 +37,13 @@ void Behaviour::Refresh()
     m_running = !m_running;
     if (m_running)
         Scene::I().Enlist(*this);
-    Guarded(typeid(*this).name(), [this] { m_running ? OnEnable() : OnDisable(); });
+    RunGuarded([this] { m_running ? OnEnable() : OnDisable(); });
 }
 
 void Behaviour::StartOnce()
 {
     if (m_running && !std::exchange(m_started, true))
-        Guarded(typeid(*this).name(), [this] { OnStart(); });
+        RunGuarded([this] { OnStart(); });
 }
 
 Ref<RoutineRun> Behaviour::StartRoutine(Routine routine)
@@ -90,7 +90,7 @@ void Behaviour::Finish()
     Refresh();
     StopAllRoutines();
     if (m_created)
-        Guarded(typeid(*this).name(), [this] { OnDestroy(); });
+        RunGuarded([this] { OnDestroy(); });
 }
 
 } // namespace Engine

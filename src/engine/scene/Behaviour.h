@@ -3,6 +3,8 @@
 #include "base/Object.h"
 #include "engine/scene/SceneObject.h"
 
+#include <typeinfo>
+
 namespace Engine {
 
 class Fields;
@@ -75,6 +77,16 @@ private:
     friend class Template;
 
     bool ShouldRun() const;
+    // Runs one of its hooks. An exception is logged with the name of the class, which is looked up only then.
+    template <class Hook>
+    void RunGuarded(Hook&& hook)
+    {
+        try {
+            hook();
+        } catch (...) {
+            Guarded(typeid(*this).name(), [] { throw; });
+        }
+    }
     void Create();
     // Brings the hooks in line with the flags: creates, enables or disables as needed.
     void Refresh();

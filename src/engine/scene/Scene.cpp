@@ -70,18 +70,29 @@ void Scene::RunStarts()
     m_unstarted.clear();
 }
 
+// Newcomers are few, and mostly younger than the rest, so they go in from the back: only the entries younger than the
+// oldest newcomer move, each once.
+void Scene::Turns::TakeNewcomers()
+{
+    std::ranges::sort(newcomers, IsOlder);
+    const auto listedCount = static_cast<std::ptrdiff_t>(sorted.size());
+    sorted.resize(sorted.size() + newcomers.size());
+    auto listed = sorted.begin() + listedCount;
+    auto place = sorted.end();
+    for (auto newcomer = newcomers.end(); newcomer != newcomers.begin();) {
+        if (listed != sorted.begin() && IsOlder(newcomer[-1], listed[-1]))
+            *--place = std::move(*--listed);
+        else
+            *--place = std::move(*--newcomer);
+    }
+    newcomers.clear();
+}
+
 void Scene::RunHook(BehaviourType::Hook hook)
 {
     Turns& turns = TurnsFor(hook);
-    if (!turns.newcomers.empty()) {
-        std::ranges::sort(turns.newcomers, IsOlder);
-        std::merge(std::move_iterator(turns.sorted.begin()), std::move_iterator(turns.sorted.end()),
-                   std::move_iterator(turns.newcomers.begin()), std::move_iterator(turns.newcomers.end()),
-                   std::back_inserter(turns.scratch), IsOlder);
-        turns.sorted.swap(turns.scratch);
-        turns.scratch.clear();
-        turns.newcomers.clear();
-    }
+    if (!turns.newcomers.empty())
+        turns.TakeNewcomers();
 
     const auto call = hook == BehaviourType::Frame        ? &Behaviour::OnFrame
                       : hook == BehaviourType::AfterFrame ? &Behaviour::OnAfterFrame
@@ -99,7 +110,7 @@ void Scene::RunHook(BehaviourType::Hook hook)
             behaviour.m_listedFor &= ~hook;
             continue;
         }
-        Guarded(typeid(behaviour).name(), [&] { (behaviour.*call)(); });
+        behaviour.RunGuarded([&] { (behaviour.*call)(); });
         if (Ref<Behaviour>& place = turns.sorted[kept++]; &place != &entry)
             place = std::move(entry);
     }

@@ -47,7 +47,8 @@ private:
     struct Turns {
         std::vector<Ref<Behaviour>> sorted;
         std::vector<Ref<Behaviour>> newcomers;
-        std::vector<Ref<Behaviour>> scratch;
+
+        void TakeNewcomers();
     };
 
     static SceneObject* FindAmong(const std::vector<Ref<SceneObject>>& objects, std::string_view path);

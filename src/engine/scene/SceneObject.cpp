@@ -139,10 +139,15 @@ void SceneObject::Link(SceneObject* parent)
     InvalidateWorld();
 }
 
+// An object that leaves its parent has mostly come to it lately, behind the others, as a pooled effect does: so it
+// is looked for from the back, where taking it out also moves the fewest.
 void SceneObject::Unlink()
 {
-    if (std::vector<Ref<SceneObject>>* siblings = Siblings())
-        RemoveFirst(*siblings, this);
+    if (std::vector<Ref<SceneObject>>* siblings = Siblings()) {
+        const auto place = std::ranges::find(siblings->rbegin(), siblings->rend(), this, &Ref<SceneObject>::Get);
+        if (place != siblings->rend())
+            siblings->erase(std::next(place).base());
+    }
     m_parent = nullptr;
     m_isRoot = false;
 }
@@ -154,10 +159,16 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorldPlacement)
     if (parent && (parent->IsChildOf(*this) || parent->IsDestroyed()))
         Fail("\"{}\" cannot be put under \"{}\"", name, parent->Path());
 
-    const Vector2 position = Position();
-    const Vector2 scale = WorldScale();
-    const float rotation = Rotation();
-    const bool halfTurned = IsHalfTurnedInWorld();
+    Vector2 position;
+    Vector2 scale;
+    float rotation = 0;
+    bool halfTurned = false;
+    if (keepWorldPlacement) {
+        position = Position();
+        scale = WorldScale();
+        rotation = Rotation();
+        halfTurned = IsHalfTurnedInWorld();
+    }
     Unlink();
     Link(parent);
     if (keepWorldPlacement) {

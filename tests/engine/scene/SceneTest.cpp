@@ -1,4 +1,5 @@
 #include "engine/scene/Scene.h"
+#include "base/Lists.h"
 #include "engine/Loop.h"
 #include "engine/scene/BehaviourRegistry.h"
 #include "engine/scene/Fields.h"
@@ -24,7 +25,12 @@ struct Probe : Behaviour {
     void OnCreate() override { Note("*"); }
     void OnEnable() override { Note("+"); }
     void OnStart() override { Note("s"); }
-    void OnFrame() override { Note("f"); }
+    void OnFrame() override
+    {
+        Note("f");
+        if (throws)
+            Fail("broken hook");
+    }
     void OnDisable() override { Note("-"); }
     void OnDestroy() override { Note("x"); }
 
@@ -61,6 +67,7 @@ struct Probe : Behaviour {
     Weak<Probe> Friend;
     std::vector<Ref<SceneObject>> all;
     float speed = 1;
+    bool throws = false;
 };
 
 class SceneTest : public testing::Test {
@@ -112,6 +119,57 @@ TEST_F(SceneTest, TurnsKeepTheOrderOfCreationThroughReactivation)
     Heard();
     Frames(1);
     EXPECT_EQ(Heard(), "as af bf ");
+}
+
+// Old behaviours that come back and new ones join the turns in one frame, each at its place by creation.
+TEST_F(SceneTest, NewcomersJoinTheTurnsInTheOrderOfCreation)
+{
+    std::vector<Ref<SceneObject>> objects;
+    for (const char* name : {"a", "b", "c", "d"})
+        objects.push_back(SceneObject::Create(name));
+    for (const Ref<SceneObject>& object : objects)
+        object->Add<Probe>();
+    objects[0]->SetActive(false);
+    objects[2]->SetActive(false);
+    Frames(1);
+    Heard();
+    SceneObject::Create("e")->Add<Probe>();
+    objects[2]->SetActive(true);
+    objects[0]->SetActive(true);
+    Heard();
+    Frames(1);
+    EXPECT_EQ(Heard(), "as cs es af bf cf df ef ");
+}
+
+TEST_F(SceneTest, AThrowingHookEndsOnlyItselfAndIsLoggedWithItsClass)
+{
+    Spawn("{Probe: {}}")->Get<Probe>()->throws = true;
+    Spawn("{name: b, Probe: {}}");
+    Heard();
+    const Testing::ExpectedErrors expected("ProbeE: broken hook");
+    Frames(2);
+    EXPECT_EQ(Heard(), "as bs af bf af bf ");
+    EXPECT_EQ(expected.Count(), 2);
+}
+
+// An object that leaves its parent, from the front, the middle or the back, leaves its siblings in their order.
+TEST_F(SceneTest, ChildrenKeepTheirOrderAsSiblingsLeave)
+{
+    const Ref<SceneObject> from = Spawn("{name: from, children: {a: {}, b: {}, c: {}, d: {}, e: {}}}");
+    const Ref<SceneObject> to = Spawn("{name: to}");
+    const auto names = [](const SceneObject& parent) {
+        std::string all;
+        for (const Ref<SceneObject>& child : parent.Children())
+            all += child->name;
+        return all;
+    };
+    for (const char* leaver : {"c", "a", "e"})
+        from->Find(leaver)->SetParent(to);
+    EXPECT_EQ(names(*from), "bd");
+    EXPECT_EQ(names(*to), "cae");
+    from->SetParent(to);
+    EXPECT_EQ(names(*to), "caefrom");
+    EXPECT_FALSE(ListContains(Scene::I().Roots(), from.Get()));
 }
 
 TEST_F(SceneTest, ACopyRefersToItsOwnNodes)
