@@ -193,7 +193,8 @@ void DrawList::AddLightGrid(int columns, int rows, std::span<const Rgba> samples
     const int stride = columns + 1;
     Room room = Reserve(nullptr, Blend::Light, stride * (rows + 1), columns * rows * 6);
     const Quad area = Quad::Of(m_view);
-    // The grid is upright: a corner's y is its row's, and its x that of the corner below it.
+    // The grid is upright: a corner's y is its row's, and its x that of the corner below it, one row back, as rows
+    // run from the bottom of the view.
     for (int row = 0; row <= rows; ++row) {
         Vertex* const corners = room.vertices + row * stride;
         const float y = ToPixels(area.At(0, static_cast<float>(row) / static_cast<float>(rows))).y;

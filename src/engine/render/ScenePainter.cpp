@@ -137,7 +137,8 @@ void ScenePainter::Sort()
             continue;
         const Renderer& renderer = *renderers[last.slot];
         // Most renderers belong to no figure, and then their entry is their own fields alone: these are compared
-        // where they stand, as Read would give the same entry again.
+        // where they stand, as Read would give the same entry again (this must follow Read). The group is asked by
+        // its reference, without reading the group: one that was destroyed goes through Read as before.
         if (!renderer.m_group.Get() && last.group == 0 && last.height == 0 && last.rank == RankOf(renderer) &&
             last.depth == renderer.depth && last.serial == renderer.Serial()) {
             entries[unchanged++] = last;

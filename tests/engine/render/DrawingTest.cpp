@@ -2,15 +2,18 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light2D.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/ScenePainter.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/text/WorldText.h"
+#include "engine/render/tiles/TileLayer.h"
 #include "engine/scene/Scene.h"
 
 #include <gmock/gmock.h>
 
+#include <cstring>
 #include <numeric>
 #include <random>
 
@@ -317,6 +320,124 @@ TEST_F(Drawing, TheOrderOfWalkingFiguresMatchesAWholeSort)
         for (size_t i = 0; i < vertices.size(); i += 4)
             drawn.push_back(vertices[i].color.r);
         ASSERT_EQ(drawn, expectedIndices) << "frame " << frame;
+    }
+}
+
+// A painter keeps its light and its order from frame to frame; whatever changes, its picture must be the one that a
+// new painter makes of the same scene.
+TEST_F(Drawing, AKeptPainterDrawsWhatANewOneDrawsWhateverChanges)
+{
+    std::mt19937 random(5);
+    const auto chance = [&](int in) { return random() % in == 0; };
+    const auto anywhere = [&](float reach) {
+        return static_cast<float>(static_cast<int>(random() % 2001) - 1000) / 1000 * reach;
+    };
+
+    TileLayer& floor = SceneObject::Create("Floor")->Add<TileLayer>();
+    floor.grid = Make<TileGrid>();
+    floor.grid->width = 30;
+    floor.grid->height = 16;
+    floor.grid->tiles = {{m_sprite, {0, 0, 1, 1}, {1, 1}}, {m_sprite, {0, 0, 0.5f, 0.5f}, {2, 2}}};
+    floor.grid->cells.resize(30 * 16);
+    for (TileGrid::Cell& cell : floor.grid->cells)
+        cell.tile = static_cast<int16_t>(static_cast<int>(random() % 5) - 3);
+    floor.Owner().SetPosition({-15, -8});
+    floor.SetSortingLayer("floor");
+
+    std::vector<Ref<SceneObject>> holders;
+    for (int i = 0; i < 4; ++i)
+        holders.push_back(SceneObject::Create("Holder"));
+    std::vector<Ref<SpriteRenderer>> sprites;
+    std::vector<Ref<Light2D>> lights;
+    const auto addSprite = [&] {
+        SpriteRenderer& sprite =
+            AddSprite({anywhere(12), anywhere(7)}, chance(2) ? holders[random() % 4].Get() : nullptr);
+        sprite.color = {static_cast<float>(random() % 256) / 255, 1, 1, 1};
+        sprites.emplace_back(&sprite);
+    };
+    const auto addLight = [&] {
+        Light2D& light = SceneObject::Create("Lamp", chance(2) ? holders[random() % 4].Get() : nullptr)->Add<Light2D>();
+        light.Owner().SetPosition({anywhere(12), anywhere(7)});
+        light.global = chance(4);
+        light.radius = static_cast<float>(random() % 8);
+        light.intensity = static_cast<float>(random() % 5) / 2;
+        lights.emplace_back(&light);
+    };
+    for (int i = 0; i < 40; ++i)
+        addSprite();
+    for (int i = 0; i < 4; ++i)
+        addLight();
+
+    ScenePainter kept;
+    for (int frame = 0; frame < 400; ++frame) {
+        for (int change = static_cast<int>(random() % 4); change > 0; --change) {
+            SpriteRenderer& sprite = *sprites[random() % sprites.size()];
+            switch (random() % 18) {
+            case 0: sprite.sortingOrder = static_cast<int>(random() % 3); break;
+            case 1: sprite.depth = static_cast<int>(random() % 3); break;
+            case 2: sprite.SetSortingLayer(static_cast<int>(random() % 3)); break;
+            case 3: sprite.SetEnabled(!sprite.IsEnabled()); break;
+            case 4: sprite.Owner().SetParent(chance(2) ? holders[random() % 4].Get() : nullptr); break;
+            case 5: {
+                SceneObject& holder = *holders[random() % 4];
+                if (SortingGroup* group = holder.Get<SortingGroup>())
+                    group->DestroyNow();
+                else
+                    holder.Add<SortingGroup>();
+                break;
+            }
+            case 6: holders[random() % 4]->SetPosition({anywhere(8), anywhere(5)}); break;
+            case 7: {
+                const size_t i = random() % sprites.size();
+                sprites[i]->Owner().DestroyNow();
+                sprites.erase(sprites.begin() + static_cast<ptrdiff_t>(i));
+                addSprite();
+                break;
+            }
+            case 8: sprite.Owner().SetActive(!sprite.Owner().IsActive()); break;
+            case 9: m_camera.Owner().SetPosition({anywhere(6), anywhere(4)}); break;
+            case 10: m_camera.orthographicSize = 4 + static_cast<float>(random() % 3); break;
+            default: {
+                if (lights.empty()) {
+                    addLight();
+                    break;
+                }
+                const size_t i = random() % lights.size();
+                Light2D& light = *lights[i];
+                switch (random() % 8) {
+                case 0: light.Owner().SetPosition({anywhere(12), anywhere(7)}); break;
+                case 1: light.color = {static_cast<float>(random() % 3) / 2, 1, 0.5f, 1}; break;
+                case 2: light.intensity = static_cast<float>(random() % 5) / 2; break;
+                case 3: light.radius = static_cast<float>(random() % 8); break;
+                case 4: light.global = !light.global; break;
+                case 5: light.SetEnabled(!light.IsEnabled()); break;
+                case 6:
+                    light.Owner().DestroyNow();
+                    lights.erase(lights.begin() + static_cast<ptrdiff_t>(i));
+                    if (chance(2))
+                        addLight();
+                    break;
+                default: addLight(); break;
+                }
+            }
+            }
+        }
+
+        const DrawList& mine = kept.Paint();
+        ScenePainter fresh;
+        const DrawList& theirs = fresh.Paint();
+        ASSERT_EQ(mine.Vertices().size(), theirs.Vertices().size()) << "frame " << frame;
+        ASSERT_EQ(std::memcmp(mine.Vertices().data(), theirs.Vertices().data(), mine.Vertices().size_bytes()), 0)
+            << "frame " << frame;
+        ASSERT_TRUE(std::ranges::equal(mine.Indices(), theirs.Indices())) << "frame " << frame;
+        ASSERT_EQ(mine.Batches().size(), theirs.Batches().size()) << "frame " << frame;
+        for (size_t i = 0; i < mine.Batches().size(); ++i) {
+            const DrawBatch& a = mine.Batches()[i];
+            const DrawBatch& b = theirs.Batches()[i];
+            ASSERT_TRUE(a.texture == b.texture && a.blend == b.blend && a.firstVertex == b.firstVertex &&
+                        a.vertexCount == b.vertexCount && a.firstIndex == b.firstIndex && a.indexCount == b.indexCount)
+                << "frame " << frame << ", batch " << i;
+        }
     }
 }
 

@@ -76,5 +76,19 @@ TEST(TileMap, ABrokenMapNamesItsLine)
         EXPECT_THAT([&] { Parse(layers); }, ThrowsMessage<Error>(HasSubstr("room.tmx:6:"))) << layers;
 }
 
+// A grid made in code may have rows without cells; drawing it reads no cell.
+TEST(TileMap, ALayerWithoutColumnsDrawsNothing)
+{
+    const Ref<SceneObject> holder = Make<SceneObject>("Grid");
+    TileLayer& layer = holder->Add<TileLayer>();
+    layer.grid = Make<TileGrid>();
+    layer.grid->height = 3;
+    DrawList list;
+    list.Begin({0, 0, 40, 40}, {0, 0, 4, 4}, Color::Black);
+    layer.Draw(list);
+    EXPECT_TRUE(list.Vertices().empty());
+    Scene::I().Clear();
+}
+
 } // namespace
 } // namespace Engine

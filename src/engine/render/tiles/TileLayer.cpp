@@ -65,7 +65,8 @@ void TileLayer::Draw(DrawList& list)
     // From the top down, so that a tall tile covers what stands behind it.
     for (int y = top - 1; y >= bottom; --y) {
         // Most cells of a layer are empty: the walk along a row reads them one after the other and no more.
-        const TileGrid::Cell* const row = &map.At(0, y);
+        // Found by its address, as a grid without columns has no cell to name.
+        const TileGrid::Cell* const row = map.cells.data() + static_cast<size_t>(y) * static_cast<size_t>(map.width);
         for (int x = left; x < right; ++x) {
             const TileGrid::Cell& cell = row[x];
             if (cell.tile < 0)
