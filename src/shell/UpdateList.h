@@ -67,8 +67,9 @@ private:
 
     static constexpr size_t TypicalSize = 448; // bytes of a bullet or a view
 
-    // The lines of a typical entry's object, asked for one by one rather than in a loop, as the walk does this for
-    // thousands of entries a frame.
+    // The lines of a typical entry's object. The size is fixed, so the loop unrolls into one prefetch a line with no
+    // count to keep, where Engine::PrefetchBytes, which takes any size, loops; the walk does this for thousands of
+    // entries a frame.
     static void PrefetchTypical(const Base::Object* object)
     {
         constexpr size_t CacheLine = 64;

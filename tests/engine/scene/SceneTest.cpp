@@ -70,9 +70,35 @@ struct Probe : Behaviour {
     bool throws = false;
 };
 
+// Throws from the hook whose mark is `breakIn`, after noting it, having destroyed its own object first if asked.
+char breakIn = 0;
+bool breakerDestroysFirst = false;
+
+struct Breaker : Behaviour {
+    void Hook(char mark)
+    {
+        notes += Owner().name + mark + " ";
+        if (mark != breakIn)
+            return;
+        if (breakerDestroysFirst)
+            Owner().DestroyNow();
+        Fail("broken {}", mark);
+    }
+    void OnCreate() override { Hook('*'); }
+    void OnEnable() override { Hook('+'); }
+    void OnStart() override { Hook('s'); }
+    void OnFrame() override { Hook('f'); }
+    void OnDisable() override { Hook('-'); }
+    void OnDestroy() override { Hook('x'); }
+};
+
 class SceneTest : public testing::Test {
 protected:
-    SceneTest() { BehaviourRegistry::I().Add<Probe>("Probe"); }
+    SceneTest()
+    {
+        BehaviourRegistry::I().Add<Probe>("Probe");
+        BehaviourRegistry::I().Add<Breaker>("Breaker");
+    }
     ~SceneTest() override
     {
         Scene::I().Clear();
@@ -150,6 +176,45 @@ TEST_F(SceneTest, AThrowingHookEndsOnlyItselfAndIsLoggedWithItsClass)
     Frames(2);
     EXPECT_EQ(Heard(), "as bs af bf af bf ");
     EXPECT_EQ(expected.Count(), 2);
+}
+
+// Whichever hook throws, also one that destroyed its own object first, the error is logged once with the class of its
+// behaviour, and the later hooks of that behaviour and of the others still run.
+TEST_F(SceneTest, AnErrorInAnyHookIsLoggedWithItsClassAndEndsOnlyThatHook)
+{
+    const struct {
+        char mark;
+        bool destroysFirst;
+        const char* heard;
+    } cases[] = {
+        {'*', false, "b* b+ as bs af bf b- bx "}, {'+', false, "b* b+ as bs af bf b- bx "},
+        {'s', false, "b* b+ as bs af bf b- bx "}, {'f', false, "b* b+ as bs af bf b- bx "},
+        {'-', false, "b* b+ as bs af bf b- bx "}, {'x', false, "b* b+ as bs af bf b- bx "},
+        {'f', true, "b* b+ as bs af bf b- bx "},  {'s', true, "b* b+ as bs b- bx af "},
+    };
+    for (const auto& each : cases) {
+        const std::string what = std::string(1, each.mark) + (each.destroysFirst ? ", destroyed first" : "");
+        breakIn = each.mark;
+        breakerDestroysFirst = each.destroysFirst;
+        {
+            const Testing::ExpectedErrors expected(std::string("BreakerE: broken ") + each.mark);
+            const Ref<SceneObject> probe = Spawn("{Probe: {}}");
+            Heard();
+            const Ref<SceneObject> breaker = SceneObject::Create("b");
+            breaker->Add<Breaker>();
+            Frames(1);
+            if (!breaker->IsDestroyed()) {
+                breaker->SetActive(false);
+                breaker->DestroyNow();
+            }
+            EXPECT_EQ(Heard(), each.heard) << what;
+            EXPECT_EQ(expected.Count(), 1) << what;
+            probe->DestroyNow();
+            Heard();
+        }
+    }
+    breakIn = 0;
+    breakerDestroysFirst = false;
 }
 
 // An object that leaves its parent, from the front, the middle or the back, leaves its siblings in their order.
@@ -322,6 +387,38 @@ TEST_F(SceneTest, TeleportsReachTheDescendantsAndGlidesDoNot)
         if (child->Parent()) {
             EXPECT_LT(Distance(child->Position() - parent->Position(), offset), 1e-4f) << each.what;
         }
+    }
+}
+
+// A new parent that keeps the local placement carries the whole branch along, whether its worlds were stale or fresh,
+// and counts as a teleport of the branch.
+TEST_F(SceneTest, ANewParentThatKeepsTheLocalPlacementCarriesTheBranch)
+{
+    for (const bool readFirst : {false, true}) {
+        const Ref<SceneObject> from = Spawn(R"(
+            {position: [5, 1], rotation: 40,
+             children: {mover: {position: [1, 2], scale: 2, children: {leaf: {position: [0.5, -1]}}}}})");
+        const Ref<SceneObject> to = Spawn("{position: [-3, 4], scale: [2, 3], rotation: 70, halfTurned: true}");
+        SceneObject& mover = *from->Find("mover");
+        SceneObject& leaf = *from->Find("mover/leaf");
+        from->GlideTo({6, 2});
+        if (readFirst)
+            leaf.LocalToWorld();
+        const uint64_t before = to->TeleportCount();
+        mover.SetParent(to.Get(), false);
+        EXPECT_EQ(mover.LocalPosition(), Vector2(1, 2)) << readFirst;
+        EXPECT_GT(mover.TeleportCount(), before) << readFirst;
+        EXPECT_GT(leaf.TeleportCount(), before) << readFirst;
+        const Ref<SceneObject> twin = SceneObject::Instantiate(*to);
+        const SceneObject* nodes[] = {&mover, &leaf};
+        const SceneObject* twins[] = {twin->Find("mover"), twin->Find("mover/leaf")};
+        for (int i = 0; i < 2; ++i) {
+            EXPECT_EQ(nodes[i]->LocalToWorld().origin, twins[i]->LocalToWorld().origin) << readFirst << i;
+            EXPECT_EQ(nodes[i]->LocalToWorld().xAxis, twins[i]->LocalToWorld().xAxis) << readFirst << i;
+        }
+        twin->DestroyNow();
+        from->DestroyNow();
+        to->DestroyNow();
     }
 }
 
