@@ -25,6 +25,16 @@ constexpr Rgba Blue{0, 0, 255, 255};
 constexpr Rgba White{255, 255, 255, 255};
 constexpr Rgba Black{0, 0, 0, 255};
 
+// The order in which a painter drew its quads, for sprites that carry their number in their colour's red.
+std::vector<int> DrawnOrder(ScenePainter& painter)
+{
+    std::vector<int> drawn;
+    const std::span<const Vertex> vertices = painter.Paint().Vertices();
+    for (size_t i = 0; i < vertices.size(); i += 4)
+        drawn.push_back(vertices[i].color.r);
+    return drawn;
+}
+
 // A view of 20 x 10 units at 16 pixels to the unit, and a sprite of 2 x 2 units: red on the left, blue on the right.
 class Drawing : public testing::Test {
 protected:
@@ -243,11 +253,7 @@ TEST_F(Drawing, TheOrderKeptFromFrameToFrameMatchesAWholeSort)
             return std::pair(sprites[a]->sortingOrder, sprites[a]->depth) <
                    std::pair(sprites[b]->sortingOrder, sprites[b]->depth);
         });
-        std::vector<int> drawn;
-        const std::span<const Vertex> vertices = painter.Paint().Vertices();
-        for (size_t i = 0; i < vertices.size(); i += 4)
-            drawn.push_back(vertices[i].color.r);
-        ASSERT_EQ(drawn, expected) << "frame " << frame;
+        ASSERT_EQ(DrawnOrder(painter), expected) << "frame " << frame;
     }
 }
 
@@ -315,11 +321,7 @@ TEST_F(Drawing, TheOrderOfWalkingFiguresMatchesAWholeSort)
         std::vector<int> expectedIndices;
         for (const Part& part : expected)
             expectedIndices.push_back(part.index);
-        std::vector<int> drawn;
-        const std::span<const Vertex> vertices = painter.Paint().Vertices();
-        for (size_t i = 0; i < vertices.size(); i += 4)
-            drawn.push_back(vertices[i].color.r);
-        ASSERT_EQ(drawn, expectedIndices) << "frame " << frame;
+        ASSERT_EQ(DrawnOrder(painter), expectedIndices) << "frame " << frame;
     }
 }
 
