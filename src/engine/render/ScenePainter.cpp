@@ -56,7 +56,8 @@ const DrawList& ScenePainter::Paint()
     // Drawing changes no renderer, so the slots that the sort found still hold.
     const std::span<Renderer* const> renderers = Renderer::Enabled();
     const auto draw = [&](std::span<const Entry> entries) {
-        const auto rendererAt = [&](size_t i) { return renderers[entries[i].slot]; };
+        // The entries stand front to back.
+        const auto rendererAt = [&](size_t i) { return renderers[entries[entries.size() - 1 - i].slot]; };
         for (size_t i = 0; i < entries.size(); ++i) {
             // The renderer, then its object, then the object's parent, from which a stale placement is found. Only
             // the lines that drawing reads are asked for: most renderers are out of view, and the drawing of one
@@ -72,12 +73,13 @@ const DrawList& ScenePainter::Paint()
     };
     const int firstUnlit = SortingLayers::I().FirstUnlit();
     const auto shown =
-        std::ranges::partition_point(m_entries, [](const Entry& entry) { return entry.rank == OutOfView; });
-    const auto unlit = std::partition_point(
-        shown, m_entries.end(), [&](const Entry& entry) { return renderers[entry.slot]->SortingLayer() < firstUnlit; });
-    draw({shown, unlit});
+        std::ranges::partition_point(m_entries, [](const Entry& entry) { return entry.rank != OutOfView; });
+    const auto lit = std::partition_point(m_entries.begin(), shown, [&](const Entry& entry) {
+        return renderers[entry.slot]->SortingLayer() >= firstUnlit;
+    });
+    draw({lit, shown});
     m_lights.Draw(m_list);
-    draw({unlit, m_entries.end()});
+    draw({m_entries.begin(), lit});
     return m_list;
 }
 
@@ -97,19 +99,20 @@ ScenePainter::Entry ScenePainter::Read(const Renderer& renderer, uint32_t slot) 
 }
 
 // Only what has changed since the last frame is sorted. Bullets, numbers and whatever lies still keep their order.
-// The renderers are read in the last frame's order, each beside its entry of then.
+// The renderers are read in the last frame's order, each beside its entry of then, from the front of the picture to
+// the back: drawing then starts with the ones read last, which are still near.
 void ScenePainter::Sort()
 {
-    const auto isBehind = [](const Entry& a, const Entry& b) {
+    const auto isInFront = [](const Entry& a, const Entry& b) {
         if (a.rank != b.rank)
-            return a.rank < b.rank;
+            return a.rank > b.rank;
         // What belongs to no figure, such as an effect that borrows a figure's order, goes in front of the figures.
         if (a.group != b.group) {
             if (a.group == 0 || b.group == 0)
-                return b.group == 0;
-            return a.height != b.height ? a.height > b.height : a.group < b.group;
+                return a.group == 0;
+            return a.height != b.height ? a.height < b.height : a.group > b.group;
         }
-        return a.depth != b.depth ? a.depth < b.depth : a.serial < b.serial;
+        return a.depth != b.depth ? a.depth > b.depth : a.serial > b.serial;
     };
 
     // What is unchanged closes up at the front, in its order.
@@ -156,16 +159,16 @@ void ScenePainter::Sort()
     // Merged from the back, so that nothing is overwritten before it is taken. Of equals, the unchanged go first. The
     // unchanged entries between two changed ones move back as one run, found by steps that double from its end: few
     // entries change, so the runs are long.
-    std::ranges::sort(m_changed, isBehind);
+    std::ranges::sort(m_changed, isInFront);
     m_entries.resize(renderers.size());
     auto back = m_entries.end();
     auto kept = m_entries.begin() + static_cast<ptrdiff_t>(unchanged);
     for (auto changed = m_changed.rbegin(); changed != m_changed.rend(); ++changed) {
         ptrdiff_t step = 1;
-        while (step <= kept - m_entries.begin() && isBehind(*changed, *(kept - step)))
+        while (step <= kept - m_entries.begin() && isInFront(*changed, *(kept - step)))
             step *= 2;
         const auto first =
-            std::upper_bound(kept - std::min(step, kept - m_entries.begin()), kept - step / 2, *changed, isBehind);
+            std::upper_bound(kept - std::min(step, kept - m_entries.begin()), kept - step / 2, *changed, isInFront);
         back = std::move_backward(first, kept, back);
         kept = first;
         *--back = *changed;

@@ -36,7 +36,8 @@ private:
     Entry Read(const Renderer& renderer, uint32_t slot) const;
     void Sort();
 
-    // Back to front. Kept for the next frame, in which most of them will stand as they do now.
+    // Front to back, the ones out of view last. Kept for the next frame, in which most of them will stand as they do
+    // now.
     std::vector<Entry> m_entries;
     // Members only to keep their memory.
     std::vector<Entry> m_changed;
