@@ -56,18 +56,21 @@ void TileLayer::Draw(DrawList& list)
 
     const Quad space = OwnSpace();
     const Rect& view = list.View();
-    const auto [left, right] = CellsBetween((view.x - space.origin.x) / space.right.x,
-                                            (view.x + view.width - space.origin.x) / space.right.x, largest, map.width);
-    const auto [bottom, top] = CellsBetween((view.y - space.origin.y) / space.up.y,
-                                            (view.y + view.height - space.origin.y) / space.up.y, largest, map.height);
+    const auto [left, right] =
+        CellsBetween((view.x - space.origin.x) / space.right.x, (view.x + view.width - space.origin.x) / space.right.x,
+                     largest, map.Width());
+    const auto [bottom, top] =
+        CellsBetween((view.y - space.origin.y) / space.up.y, (view.y + view.height - space.origin.y) / space.up.y,
+                     largest, map.Height());
 
     const Tint tint(color);
     // From the top down, so that a tall tile covers what stands behind it.
     for (int y = top - 1; y >= bottom; --y) {
-        // Most cells of a layer are empty: the walk along a row reads them one after the other and no more.
-        // Found by its address, as a grid without columns has no cell to name.
-        const TileGrid::Cell* const row = map.cells.data() + static_cast<size_t>(y) * static_cast<size_t>(map.width);
-        for (int x = left; x < right; ++x) {
+        // Most cells of a layer are empty: the walk along a row reads them one after the other, and only between
+        // the first and the last tile that it holds.
+        const auto [from, to] = map.FilledColumns(y);
+        const TileGrid::Cell* const row = map.Row(y);
+        for (int x = std::max(left, from); x < std::min(right, to); ++x) {
             const TileGrid::Cell& cell = row[x];
             if (cell.tile < 0)
                 continue;
