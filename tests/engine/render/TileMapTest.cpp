@@ -100,7 +100,7 @@ TEST(TileMap, ALayerDrawsItsCellsAsTheyStandAfterEdits)
         TileLayer& layer = holder->Add<TileLayer>();
         layer.grid = Make<TileGrid>();
         layer.grid->Resize(8, 3);
-        layer.grid->tiles = {{sprite, {0, 0, 1, 1}, {1, 1}}};
+        layer.grid->SetTiles({{sprite, {0, 0, 1, 1}, {1, 1}}});
         for (const auto& [cell, tile] : edits)
             layer.grid->Set(cell.x, cell.y, {.tile = tile});
         DrawList list;

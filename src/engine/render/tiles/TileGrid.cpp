@@ -15,6 +15,14 @@ void TileGrid::Resize(int width, int height)
     m_filled.assign(static_cast<size_t>(height), {width, 0});
 }
 
+void TileGrid::SetTiles(std::vector<Tile> tiles)
+{
+    m_tiles = std::move(tiles);
+    m_reach = 1;
+    for (const Tile& tile : m_tiles)
+        m_reach = std::max({m_reach, tile.size.x, tile.size.y});
+}
+
 void TileGrid::Set(int x, int y, Cell cell)
 {
     if (x < 0 || x >= m_width || y < 0 || y >= m_height)
@@ -48,7 +56,7 @@ std::vector<Rect> TileGrid::CoveredAreas() const
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             if (const int tile = At(x, y).tile; tile >= 0)
-                mark(x, y, x + CeilToInt(tiles[tile].size.x), y + CeilToInt(tiles[tile].size.y), true);
+                mark(x, y, x + CeilToInt(m_tiles[tile].size.x), y + CeilToInt(m_tiles[tile].size.y), true);
         }
     }
 

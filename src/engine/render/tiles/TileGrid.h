@@ -21,7 +21,7 @@ public:
 
     // Four bytes: a layer is drawn by walking its rows of cells.
     struct Cell {
-        // An index into `tiles`, or -1.
+        // An index into the tiles, or -1.
         int16_t tile = -1;
         bool flipX : 1 = false;
         bool flipY : 1 = false;
@@ -29,7 +29,10 @@ public:
         bool flipDiagonal : 1 = false;
     };
 
-    std::vector<Tile> tiles;
+    const std::vector<Tile>& Tiles() const { return m_tiles; }
+    void SetTiles(std::vector<Tile> tiles);
+    // The longest side of a tile, and at least 1: how far a tile may reach into view from a cell outside it.
+    float Reach() const { return m_reach; }
 
     int Width() const { return m_width; }
     int Height() const { return m_height; }
@@ -56,6 +59,8 @@ private:
 
     size_t Index(int x, int y) const { return static_cast<size_t>(y) * static_cast<size_t>(m_width) + x; }
 
+    std::vector<Tile> m_tiles;
+    float m_reach = 1;
     int m_width = 0;
     int m_height = 0;
     std::vector<Cell> m_cells;

@@ -50,9 +50,7 @@ void TileLayer::Bind(Fields& fields)
 void TileLayer::Draw(DrawList& list)
 {
     const TileGrid& map = *grid;
-    float largest = 1;
-    for (const TileGrid::Tile& tile : map.tiles)
-        largest = std::max({largest, tile.size.x, tile.size.y});
+    const float largest = map.Reach();
 
     const Quad space = OwnSpace();
     const Rect& view = list.View();
@@ -74,7 +72,7 @@ void TileLayer::Draw(DrawList& list)
             const TileGrid::Cell& cell = row[x];
             if (cell.tile < 0)
                 continue;
-            const TileGrid::Tile& tile = map.tiles[cell.tile];
+            const TileGrid::Tile& tile = map.Tiles()[cell.tile];
             const Quad quad = space.Part({static_cast<float>(x), static_cast<float>(y), tile.size.x, tile.size.y});
             list.AddSprite(*tile.sprite, Oriented(quad, cell), tint, tile.part);
         }

@@ -166,7 +166,7 @@ private:
 
         const Ref<TileGrid> grid = Make<TileGrid>();
         grid->Resize(m_size.x, m_size.y);
-        grid->tiles = m_tiles;
+        grid->SetTiles(m_tiles);
         return m_file.layers.emplace_back(TileMapFile::Layer{name, PropertiesOf(element), grid, {}});
     }
 
