@@ -124,7 +124,7 @@ TEST_F(SpriteBake, TheStoreFindsBakedSpritesThroughAnAtlasAndAMap)
     const Sprite& plate = Require(store.Load<SpriteAtlas>("atlases/floor")->GetSprite("plate"));
     EXPECT_EQ(plate.Size(), (Vector2{2, 1}));
     const SceneObject& floor = Require(store.Load<Template>("maps/room")->Root().Find("Grid/Floor"));
-    EXPECT_EQ(floor.Get<TileLayer>()->grid->tiles.at(0).sprite.Get(), &plate);
+    EXPECT_EQ(floor.Get<TileLayer>()->grid->Tiles().at(0).sprite.Get(), &plate);
 }
 
 TEST_F(SpriteBake, ABrokenSourceNamesItsFileAndLine)

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <optional>
 #include <span>
 #include <vector>
@@ -49,11 +50,13 @@ struct Tint {
 
     // White, in which nearly everything is drawn as it is, takes a shortcut to the bytes that Convert would give.
     Tint(const Color& color, float glow = 0)
-        : value(color == Color::White ? Rgba{255, 255, 255, ToByte(1 - glow)} : Convert(color, glow))
+        : value(IsWhite(color) ? Rgba{255, 255, 255, ToByte(1 - glow)} : Convert(color, glow))
     {
     }
 
 private:
+    // The same as comparing with Color::White, as no other float equals 1, but as one comparison of all four.
+    static bool IsWhite(const Color& color) { return std::memcmp(&color, &Color::White, sizeof(Color)) == 0; }
     static uint8_t ToByte(float share)
     {
         // Written so that NaN gives 0.

@@ -337,12 +337,12 @@ TEST_F(Drawing, AKeptPainterDrawsWhatANewOneDrawsWhateverChanges)
 
     TileLayer& floor = SceneObject::Create("Floor")->Add<TileLayer>();
     floor.grid = Make<TileGrid>();
-    floor.grid->width = 30;
-    floor.grid->height = 16;
-    floor.grid->tiles = {{m_sprite, {0, 0, 1, 1}, {1, 1}}, {m_sprite, {0, 0, 0.5f, 0.5f}, {2, 2}}};
-    floor.grid->cells.resize(30 * 16);
-    for (TileGrid::Cell& cell : floor.grid->cells)
-        cell.tile = static_cast<int16_t>(static_cast<int>(random() % 5) - 3);
+    floor.grid->Resize(30, 16);
+    floor.grid->SetTiles({{m_sprite, {0, 0, 1, 1}, {1, 1}}, {m_sprite, {0, 0, 0.5f, 0.5f}, {2, 2}}});
+    for (int y = 0; y < 16; ++y) {
+        for (int x = 0; x < 30; ++x)
+            floor.grid->Set(x, y, {.tile = static_cast<int16_t>(static_cast<int>(random() % 5) - 3)});
+    }
     floor.Owner().SetPosition({-15, -8});
     floor.SetSortingLayer("floor");
 

@@ -82,11 +82,40 @@ TEST(TileMap, ALayerWithoutColumnsDrawsNothing)
     const Ref<SceneObject> holder = Make<SceneObject>("Grid");
     TileLayer& layer = holder->Add<TileLayer>();
     layer.grid = Make<TileGrid>();
-    layer.grid->height = 3;
+    layer.grid->Resize(0, 3);
     DrawList list;
     list.Begin({0, 0, 40, 40}, {0, 0, 4, 4}, Color::Black);
     layer.Draw(list);
     EXPECT_TRUE(list.Vertices().empty());
+    Scene::I().Clear();
+}
+
+// A row is walked only where it has held tiles: cells filled on either side of the others and a cell emptied again
+// draw as a grid that was given only the cells as they end up.
+TEST(TileMap, ALayerDrawsItsCellsAsTheyStandAfterEdits)
+{
+    const Ref<Sprite> sprite = Make<Sprite>(Make<Texture>(Bitmap(8, 8)), PixelRect{0, 0, 8, 8});
+    const auto draw = [&](const std::vector<std::pair<Vector2Int, int16_t>>& edits) {
+        const Ref<SceneObject> holder = Make<SceneObject>("Grid");
+        TileLayer& layer = holder->Add<TileLayer>();
+        layer.grid = Make<TileGrid>();
+        layer.grid->Resize(8, 3);
+        layer.grid->SetTiles({{sprite, {0, 0, 1, 1}, {1, 1}}});
+        for (const auto& [cell, tile] : edits)
+            layer.grid->Set(cell.x, cell.y, {.tile = tile});
+        DrawList list;
+        list.Begin({0, 0, 80, 30}, {0, 0, 8, 3}, Color::Black);
+        layer.Draw(list);
+        const std::span<const Vertex> vertices = list.Vertices();
+        std::vector<std::pair<float, float>> corners;
+        for (const Vertex& vertex : vertices)
+            corners.emplace_back(vertex.x, vertex.y);
+        return corners;
+    };
+
+    const auto edited = draw({{{4, 1}, 0}, {{6, 1}, 0}, {{1, 1}, 0}, {{6, 1}, -1}, {{7, 2}, 0}, {{7, 2}, -1}});
+    EXPECT_EQ(edited, draw({{{1, 1}, 0}, {{4, 1}, 0}}));
+    EXPECT_EQ(edited.size(), 2u * 4);
     Scene::I().Clear();
 }
 

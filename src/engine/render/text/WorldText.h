@@ -14,13 +14,20 @@ namespace Engine {
 // One line of plain text in the world, centred on its owner.
 class WorldText final : public Renderer {
 public:
+    // What a number of digits is drawn from comes first, with the sprites of the digits behind it: numbers are drawn by
+    // the hundred, and each reads few lines of its text.
     std::string text;
-    // None is the default font.
-    Ref<Font> font;
     // The em, in the owner's units.
     float size = 0.5f;
     bool bold = true;
     Color color{1, 1, 1, 1};
+
+private:
+    std::array<Ref<Sprite>, 10> m_digits;
+
+public:
+    // None is the default font.
+    Ref<Font> font;
     // Ems.
     float outline = 0;
     Color outlineColor{0, 0, 0, 1};
@@ -35,8 +42,6 @@ public:
 private:
     void DrawDigits(DrawList& list) const;
     void DrawGlyphs(DrawList& list, const Color& ink, float fatten) const;
-
-    std::array<Ref<Sprite>, 10> m_digits;
 };
 
 } // namespace Engine

@@ -50,28 +50,29 @@ void TileLayer::Bind(Fields& fields)
 void TileLayer::Draw(DrawList& list)
 {
     const TileGrid& map = *grid;
-    float largest = 1;
-    for (const TileGrid::Tile& tile : map.tiles)
-        largest = std::max({largest, tile.size.x, tile.size.y});
+    const float largest = map.Reach();
 
     const Quad space = OwnSpace();
     const Rect& view = list.View();
-    const auto [left, right] = CellsBetween((view.x - space.origin.x) / space.right.x,
-                                            (view.x + view.width - space.origin.x) / space.right.x, largest, map.width);
-    const auto [bottom, top] = CellsBetween((view.y - space.origin.y) / space.up.y,
-                                            (view.y + view.height - space.origin.y) / space.up.y, largest, map.height);
+    const auto [left, right] =
+        CellsBetween((view.x - space.origin.x) / space.right.x, (view.x + view.width - space.origin.x) / space.right.x,
+                     largest, map.Width());
+    const auto [bottom, top] =
+        CellsBetween((view.y - space.origin.y) / space.up.y, (view.y + view.height - space.origin.y) / space.up.y,
+                     largest, map.Height());
 
     const Tint tint(color);
     // From the top down, so that a tall tile covers what stands behind it.
     for (int y = top - 1; y >= bottom; --y) {
-        // Most cells of a layer are empty: the walk along a row reads them one after the other and no more.
-        // Found by its address, as a grid without columns has no cell to name.
-        const TileGrid::Cell* const row = map.cells.data() + static_cast<size_t>(y) * static_cast<size_t>(map.width);
-        for (int x = left; x < right; ++x) {
+        // Most cells of a layer are empty: the walk along a row reads them one after the other, and only between
+        // the first and the last tile that it holds.
+        const auto [from, to] = map.FilledColumns(y);
+        const TileGrid::Cell* const row = map.Row(y);
+        for (int x = std::max(left, from); x < std::min(right, to); ++x) {
             const TileGrid::Cell& cell = row[x];
             if (cell.tile < 0)
                 continue;
-            const TileGrid::Tile& tile = map.tiles[cell.tile];
+            const TileGrid::Tile& tile = map.Tiles()[cell.tile];
             const Quad quad = space.Part({static_cast<float>(x), static_cast<float>(y), tile.size.x, tile.size.y});
             list.AddSprite(*tile.sprite, Oriented(quad, cell), tint, tile.part);
         }

@@ -165,10 +165,8 @@ private:
             Reject(element, "each layer needs a name of its own");
 
         const Ref<TileGrid> grid = Make<TileGrid>();
-        grid->width = m_size.x;
-        grid->height = m_size.y;
-        grid->tiles = m_tiles;
-        grid->cells.resize(static_cast<size_t>(m_size.x) * m_size.y);
+        grid->Resize(m_size.x, m_size.y);
+        grid->SetTiles(m_tiles);
         return m_file.layers.emplace_back(TileMapFile::Layer{name, PropertiesOf(element), grid, {}});
     }
 
@@ -179,13 +177,14 @@ private:
         if (std::string_view(data.attribute("encoding").value()) != "csv")
             Reject(element, "a layer's data must be in CSV");
         const std::vector<uint32_t> values = Numbers(data, data.text().get());
-        if (values.size() != layer.grid->cells.size())
-            Reject(data, fmt::format("expected {} cells, not {}", layer.grid->cells.size(), values.size()));
+        const size_t cells = static_cast<size_t>(m_size.x) * m_size.y;
+        if (values.size() != cells)
+            Reject(data, fmt::format("expected {} cells, not {}", cells, values.size()));
 
         auto value = values.begin();
         for (int y = m_size.y - 1; y >= 0; --y) {
             for (int x = 0; x < m_size.x; ++x)
-                layer.grid->At(x, y) = CellOf(data, *value++);
+                layer.grid->Set(x, y, CellOf(data, *value++));
         }
         layer.areas = layer.grid->CoveredAreas();
     }
@@ -224,7 +223,7 @@ private:
 
         for (int y = std::max(RoundToInt(area.y), 0); y < std::min(RoundToInt(area.YMax()), m_size.y); y += step.y) {
             for (int x = std::max(RoundToInt(area.x), 0); x < std::min(RoundToInt(area.XMax()), m_size.x); x += step.x)
-                grid.At(x, y) = choices[Scatter(x, y, m_file.layers.size()) % choices.size()];
+                grid.Set(x, y, choices[Scatter(x, y, m_file.layers.size()) % choices.size()]);
         }
     }
 
