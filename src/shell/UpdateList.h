@@ -44,11 +44,11 @@ public:
     void Walk(Call call)
     {
         for (size_t index = 0; index < m_entries.size();) {
-            // The lifeline's record first, so that asking it for the object a few turns later does not wait.
+            // The lifeline's record first, so that asking it whether the object lives does not wait.
             if (const size_t latest = index + 2 * Engine::PrefetchDistance; latest < m_entries.size())
                 m_entries[latest].life.Prefetch();
             if (const size_t later = index + Engine::PrefetchDistance; later < m_entries.size())
-                PrefetchTypical(m_entries[later].life.Get());
+                PrefetchCall(m_entries[later].callback);
             if (const size_t sooner = index + Engine::PrefetchDistance / 2; sooner < m_entries.size())
                 Engine::Prefetch(m_entries[sooner].owner);
             if (m_entries[index].life.IsCut())
@@ -65,20 +65,16 @@ private:
         return [&callback](const Entry& entry) { return entry.callback == &callback && !entry.life.IsCut(); };
     }
 
-    static constexpr size_t TypicalSize = 448; // bytes of a bullet or a view
-
-    // The lines of a typical entry's object. The size is fixed, so the loop unrolls into one prefetch a line with no
-    // count to keep, where Engine::PrefetchBytes, which takes any size, loops; the walk does this for thousands of
-    // entries a frame.
-    static void PrefetchTypical(const Base::Object* object)
+    // The lines that a call reads of its callback: the interface's table pointer, and the fields behind it, where a
+    // class that is updated in every frame keeps what its update reads. The address is the entry's own, so nothing
+    // is read to find it, and the lines before it, which hold the object's and the behaviour's bookkeeping, are
+    // left alone.
+    static void PrefetchCall(const Callback* callback)
     {
         constexpr size_t CacheLine = 64;
-        if (!object)
-            return;
-        const auto* first = reinterpret_cast<const char*>(object);
-#pragma GCC unroll 8
-        for (size_t offset = 0; offset < TypicalSize; offset += CacheLine)
-            __builtin_prefetch(first + offset);
+        const auto* first = reinterpret_cast<const char*>(callback);
+        __builtin_prefetch(first);
+        __builtin_prefetch(first + CacheLine);
         // As in Engine::PrefetchBytes: or g++ finds that the calls have no effect, and drops them.
         asm volatile("");
     }
