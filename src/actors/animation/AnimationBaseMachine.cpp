@@ -112,8 +112,9 @@ void AnimationBaseMachine::OnEnable()
 
 void AnimationBaseMachine::OnFrame()
 {
-    // The driver's list stands still during a freeze.
-    if (IgnoreFreezeSwitch && GameDriver::I().TimeFreeze())
+    // The driver's list stands still during a freeze. The driver is asked first: outside a freeze, which is nearly
+    // always, the machine's own fields are then not read at all.
+    if (GameDriver::I().TimeFreeze() && IgnoreFreezeSwitch)
         OnUpdate(Time::Delta());
 }
 

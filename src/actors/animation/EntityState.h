@@ -10,12 +10,13 @@ class AnimationBaseMachine;
 // what follows it. The animation-state table gives each id its weight and its kind (see AnimationStateKinds.h).
 class EntityState : public Object {
 public:
-    // What each frame's Update reads comes first, together with the duration, and then the rest of what a walking
+    // What each frame's Update reads comes first, and fits in the first line with the header of Object: the two
+    // flags, declared first, fill the bytes that Object leaves free at its end. Then comes the rest of what a walking
     // actor's request reads in every step: the weight, the id and the direction.
+    bool IsEnd = false;
+    bool HasUprightClips = false;     // its machine has a clip of it seen from the front or from behind
     Weak<AnimationBaseMachine> Outer; // empty once the machine has dropped this state
     float age = 0;                    // seconds since it was entered
-    bool IsEnd = false;
-    bool HasUprightClips = false; // its machine has a clip of it seen from the front or from behind
 
 private:
     float duration = 0;

@@ -24,6 +24,14 @@ std::vector<Ref<Animator>>& Listed()
     return animators;
 }
 
+// The listed animators that have stopped since the list was last swept, some perhaps more than once. An animator
+// stops only just before its OnDisable, so every other listed one still runs: a sweep need not read them.
+std::vector<Animator*>& Stopped()
+{
+    static std::vector<Animator*> animators;
+    return animators;
+}
+
 const std::vector<std::string>& ParametersOf(const AnimatorController* controller)
 {
     static const std::vector<std::string> none;
@@ -51,6 +59,8 @@ void Animator::OnEnable()
 
 void Animator::OnDisable()
 {
+    // Listed, as it ran until now; the list holds it until the sweep.
+    Stopped().push_back(this);
     // Rewinding here rather than on the way back lets any enable hook play a state, whatever the order of hooks.
     Restart();
     Wake();
@@ -197,8 +207,32 @@ void Animator::UpdateAll(float seconds)
         Animator* animator = animators[i].Get();
         Guarded("an animator", [&] { animator->Update(seconds); });
     }
-    std::erase_if(animators,
-                  [](const Ref<Animator>& animator) { return !(animator->m_listed = animator->IsActiveAndEnabled()); });
+    SweepStopped();
+}
+
+void Animator::SweepStopped()
+{
+    std::vector<Animator*>& stopped = Stopped();
+    if (stopped.empty()) {
+        return;
+    }
+    // Those that run again keep their places, and an animator that stopped twice leaves once.
+    std::erase_if(stopped, [](Animator* animator) {
+        return animator->IsActiveAndEnabled() || !std::exchange(animator->m_listed, false);
+    });
+    // The others are found by address, which reads the list and none of the animators in it. A few stop in a frame,
+    // among hundreds listed: one bit for each of them, chosen by the address, passes over nearly all the rest at once.
+    const auto bitOf = [](const Animator* animator) {
+        return uint64_t{1} << (reinterpret_cast<uintptr_t>(animator) / sizeof(Animator) % 64);
+    };
+    uint64_t bits = 0;
+    for (const Animator* animator : stopped) {
+        bits |= bitOf(animator);
+    }
+    std::erase_if(Listed(), [&](const Ref<Animator>& animator) {
+        return (bits & bitOf(animator.Get())) != 0 && std::ranges::find(stopped, animator.Get()) != stopped.end();
+    });
+    stopped.clear();
 }
 
 void Animator::Update(float seconds)

@@ -101,6 +101,8 @@ private:
     const AnimatorController::Transition*
     FirstOpen(int layer, const std::vector<AnimatorController::Transition>& transitions, bool fromAnyState) const;
     void ApplyPose();
+    // Takes the animators that no longer run out of the list, leaving the others in their order.
+    static void SweepStopped();
     // Asks for what an update reads of the animator itself, for a loop over many.
     void PrefetchHead() const;
     void Announce(const std::string& eventName);

@@ -315,6 +315,55 @@ TEST_F(AnimatorTest, APosedPartMayGoWhileItsAnimatorPlaysOn)
     EXPECT_EQ(figures.front()->Owner().Find("arm")->LocalPosition().x, 1);
 }
 
+// Animators take their turns in the order in which they came to run. One that stops keeps its turn if it runs again
+// before the frame is over, and otherwise leaves it.
+TEST_F(AnimatorTest, AnAnimatorThatStopsLeavesItsTurnOnlyIfItIsStillStoppedAtTheEndOfTheFrame)
+{
+    std::vector<std::string> turns;
+    const auto note = [&turns](const std::string& name) {
+        return [&turns, name](const std::string&) { turns.push_back(name); };
+    };
+    std::map<std::string, SceneObject*> figures;
+    for (const std::string name : {"a", "b", "c"}) {
+        SceneObject& figure = *SceneObject::Create(name);
+        figure.Add<Diary>().react = note(name);
+        figure.Add<Animator>().SetController(
+            ReadAnimation(
+                Value::Parse("{states: {beat: {length: 0.0625, loop: true, events: {0: tick}}}}", "test.yaml"), "test")
+                ->As<AnimatorController>());
+        figures[name] = &figure;
+    }
+    const auto frame = [&] {
+        Run(Frame);
+        return std::exchange(turns, {});
+    };
+    EXPECT_THAT(frame(), ElementsAre("a", "b", "c"));
+    figures["a"]->SetActive(false);
+    figures["a"]->SetActive(true);
+    EXPECT_THAT(frame(), ElementsAre("a", "b", "c"));
+    figures["a"]->SetActive(false);
+    EXPECT_THAT(frame(), ElementsAre("b", "c"));
+    figures["a"]->SetActive(true);
+    EXPECT_THAT(frame(), ElementsAre("b", "c", "a"));
+
+    // In the walk: b stops a, whose turn is to come, and c stops and restarts b, whose turn is over.
+    figures["b"]->Get<Diary>()->react = [&](const std::string& entry) {
+        note("b")(entry);
+        figures["a"]->SetActive(false);
+    };
+    figures["c"]->Get<Diary>()->react = [&](const std::string& entry) {
+        note("c")(entry);
+        figures["b"]->SetActive(false);
+        figures["b"]->SetActive(true);
+    };
+    EXPECT_THAT(frame(), ElementsAre("b", "c"));
+    figures["b"]->Get<Diary>()->react = note("b");
+    figures["c"]->Get<Diary>()->react = note("c");
+    EXPECT_THAT(frame(), ElementsAre("b", "c"));
+    figures["a"]->SetActive(true);
+    EXPECT_THAT(frame(), ElementsAre("b", "c", "a"));
+}
+
 TEST_F(AnimatorTest, AFadeKeepsTheAlphaThatCodeSetsAndIsUndoneForTheNextUser)
 {
     const CanvasGroup& group = root->Add<CanvasGroup>();
