@@ -98,6 +98,46 @@ TEST(StableDictionary, SnapshotsAreCachedAndSurviveChanges)
     EXPECT_EQ(std::vector(before.begin(), before.end()), (std::vector{1, 2, 3}));
 }
 
+// A snapshot that was moved from is empty, not a count without elements.
+TEST(StableDictionary, ASnapshotMovedFromIsEmpty)
+{
+    Snapshot<int> from(std::vector{1, 2, 3});
+    Snapshot<int> moved = std::move(from);
+    EXPECT_EQ(from.size(), 0U);
+    EXPECT_EQ(from.begin(), from.end());
+    Snapshot<int> assigned(std::vector{4});
+    assigned = std::move(moved);
+    EXPECT_EQ(std::vector(assigned.begin(), assigned.end()), (std::vector{1, 2, 3}));
+    EXPECT_TRUE(moved.empty());
+}
+
+// The last copy of a snapshot to go destroys its elements first to last, as the vector that it was taken from would
+// have: elements that hold the last Refs to objects hand them to the release queue in that order.
+TEST(StableDictionary, TheLastCopyOfASnapshotDestroysItsElementsFirstToLast)
+{
+    std::string trace;
+    struct Noisy {
+        std::string* trace = nullptr;
+        char name = 0;
+        ~Noisy()
+        {
+            if (trace)
+                *trace += name;
+        }
+    };
+    {
+        std::vector<Noisy> items(3);
+        for (size_t i = 0; i < items.size(); ++i)
+            items[i] = {&trace, static_cast<char>('a' + i)};
+        const Snapshot<Noisy> snapshot(items);
+        trace.clear();
+        items.clear();
+        EXPECT_EQ(trace, "abc");
+        trace.clear();
+    }
+    EXPECT_EQ(trace, "abc");
+}
+
 TEST(SingletonObj, ServesPlainClassesAndObjects)
 {
     struct Plain : SingletonObj<Plain> {};
