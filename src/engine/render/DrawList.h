@@ -56,7 +56,11 @@ struct Tint {
 
 private:
     // The same as comparing with Color::White, as no other float equals 1, but as one comparison of all four.
-    static bool IsWhite(const Color& color) { return std::memcmp(&color, &Color::White, sizeof(Color)) == 0; }
+    static bool IsWhite(const Color& color)
+    {
+        static_assert(sizeof(Color) == 4 * sizeof(float), "a colour is its four channels and no padding");
+        return std::memcmp(&color, &Color::White, sizeof(Color)) == 0;
+    }
     static uint8_t ToByte(float share)
     {
         // Written so that NaN gives 0.

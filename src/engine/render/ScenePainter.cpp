@@ -156,9 +156,9 @@ void ScenePainter::Sort()
     for (size_t slot = entries.size(); slot < renderers.size(); ++slot)
         m_changed.push_back(Read(*renderers[slot], static_cast<uint32_t>(slot)));
 
-    // Merged from the back, so that nothing is overwritten before it is taken. Of equals, the unchanged go first. The
-    // unchanged entries between two changed ones move back as one run, found by steps that double from its end: few
-    // entries change, so the runs are long.
+    // Merged from the back, so that nothing is overwritten before it is taken; no two entries are equal, as serials and
+    // slots differ. The unchanged entries between two changed ones move back as one run, found by steps that double
+    // from its end: few entries change, so the runs are long.
     std::ranges::sort(m_changed, isInFront);
     m_entries.resize(renderers.size());
     auto back = m_entries.end();

@@ -65,7 +65,7 @@ void TileLayer::Draw(DrawList& list)
     // From the top down, so that a tall tile covers what stands behind it.
     for (int y = top - 1; y >= bottom; --y) {
         // Most cells of a layer are empty: the walk along a row reads them one after the other, and only between
-        // the first and the last tile that it holds.
+        // the first and the last tile that it has held.
         const auto [from, to] = map.FilledColumns(y);
         const TileGrid::Cell* const row = map.Row(y);
         for (int x = std::max(left, from); x < std::min(right, to); ++x) {
