@@ -1,9 +1,7 @@
 #pragma once
 
-#include <algorithm>
 #include <cstddef>
 #include <memory>
-#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -15,34 +13,16 @@ template <class T>
 class Snapshot {
 public:
     Snapshot() = default;
-    explicit Snapshot(std::vector<T>&& items) : m_size(items.size()), m_items(Share(std::move(items))) {}
-    explicit Snapshot(const std::vector<T>& items) : m_size(items.size()), m_items(Share(items)) {}
+    explicit Snapshot(std::vector<T> items) : m_items(std::make_shared<const std::vector<T>>(std::move(items))) {}
 
-    const T* begin() const { return m_items.get(); }
+    const T* begin() const { return m_items ? m_items->data() : nullptr; }
     const T* end() const { return begin() + size(); }
-    std::size_t size() const { return m_size; }
+    std::size_t size() const { return m_items ? m_items->size() : 0; }
     bool empty() const { return size() == 0; }
     const T& operator[](std::size_t index) const { return begin()[index]; }
 
 private:
-    // Moves the elements of a vector that is given up, and copies those of one that is not.
-    template <class Items>
-    static std::shared_ptr<const T[]> Share(Items&& items)
-    {
-        if (items.empty())
-            return nullptr;
-        const std::shared_ptr<T[]> block = std::make_shared<T[]>(items.size());
-        if constexpr (std::is_rvalue_reference_v<Items&&>)
-            std::ranges::move(items, block.get());
-        else
-            std::ranges::copy(items, block.get());
-        return block;
-    }
-
-    // The elements lie in the block of the count that the copies share: a walk reads that block and no second one
-    // behind it, as machines and dictionaries are walked by the hundred in every frame.
-    std::size_t m_size = 0;
-    std::shared_ptr<const T[]> m_items;
+    std::shared_ptr<const std::vector<T>> m_items;
 };
 
 } // namespace Dravik
