@@ -103,6 +103,7 @@ void ContactWorld::Step()
 void ContactWorld::TakeProxies()
 {
     m_proxies.clear();
+    m_pushers.clear();
     m_counts.fill(0);
     // Nothing here adds an entry, so the span stays good.
     const std::span<Entry> entries(m_entries);
@@ -145,6 +146,9 @@ void ContactWorld::TakeProxies()
         }
         const Vector2 travel = hasWay && owner.TeleportCount() == collider.m_teleports ? swept : Vector2{};
         ++m_counts[entry.layer];
+        if (!collider.isTrigger && IsKinematic(collider.Body())) {
+            m_pushers.push_back(static_cast<uint32_t>(m_proxies.size()));
+        }
         m_proxies.emplace_back(&collider, collider.ShapeAt(owner.LocalToWorld()), travel, entry.layer,
                                !collider.isTrigger);
     }
@@ -164,10 +168,8 @@ void ContactWorld::MoveBodies()
     }
     m_moved.clear();
 
-    for (const Proxy& proxy : m_proxies) {
-        if (proxy.solid && IsKinematic(proxy.collider->Body())) {
-            PushAside(proxy);
-        }
+    for (const uint32_t pusher : m_pushers) {
+        PushAside(m_proxies[pusher]);
     }
 }
 

@@ -103,6 +103,9 @@ private:
 
     // Rebuilt in each step; members only to keep their memory.
     std::vector<Proxy> m_proxies;
+    // Those of solid colliders with a kinematic body, in order. Found as the proxies are taken, while their colliders
+    // are at hand; nothing between that and the moves can change them.
+    std::vector<uint32_t> m_pushers;
     std::vector<Proxy*> m_parts; // of the body being moved
     std::vector<Shape> m_blockers;
     SpatialGrid m_grid;
