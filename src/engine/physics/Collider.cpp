@@ -1,14 +1,10 @@
 #include "engine/physics/Collider.h"
 
-#include "engine/physics/BoxCollider.h"
-#include "engine/physics/CircleCollider.h"
+#include "engine/physics/ColliderShape.h"
 #include "engine/physics/ContactWorld.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/SceneObject.h"
-
-#include <algorithm>
-#include <cmath>
 
 namespace Engine {
 
@@ -54,17 +50,9 @@ uint64_t Collider::Ticket() const
     return m_slot != Unlisted ? ContactWorld::I().m_entries[m_slot].ticket : 0;
 }
 
-// A circle grows with the larger of its object's two scales; a box on a turned object is the upright one round it.
-Shape Collider::ShapeAt(const Affine& world) const
+Shape Collider::WorldShape() const
 {
-    if (m_form == Form::Circle) {
-        const float scale = std::sqrt(std::max(world.xAxis.SqrLength(), world.yAxis.SqrLength()));
-        return {world.Point(offset), {}, static_cast<const CircleCollider&>(*this).radius * scale};
-    }
-    const Vector2 size = static_cast<const BoxCollider&>(*this).size;
-    const Vector2 across = world.xAxis * (size.x / 2);
-    const Vector2 up = world.yAxis * (size.y / 2);
-    return {world.Point(offset), {std::abs(across.x) + std::abs(up.x), std::abs(across.y) + std::abs(up.y)}, 0};
+    return ShapeAt(Owner().LocalToWorld());
 }
 
 Rect Collider::Bounds() const

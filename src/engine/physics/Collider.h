@@ -31,7 +31,7 @@ public:
     // A trigger only reports; two solid colliders also stop a moved body.
     bool isTrigger = false;
 
-    Shape WorldShape() const { return ShapeAt(Owner().LocalToWorld()); }
+    Shape WorldShape() const;
     Rect Bounds() const;
     // The body on this object or the nearest one above it.
     RigidBody* Body();
@@ -61,8 +61,9 @@ private:
     // That of its entry in the contact world; 0 while it is disabled.
     uint64_t Ticket() const;
     // Where its owner's world placement is `world`. The form is known without a virtual call, so that a step reads
-    // of a collider only the line from its offset on, which holds everything that its shape and way need.
-    Shape ShapeAt(const Affine& world) const;
+    // of a collider only the line from its offset on, which holds everything that its shape and way need. Defined in
+    // ColliderShape.h, where both forms are complete, so that a step takes it inline.
+    inline Shape ShapeAt(const Affine& world) const;
 
     const Form m_form;
     bool m_bodyKnown = false;

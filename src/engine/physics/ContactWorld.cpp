@@ -1,6 +1,7 @@
 #include "engine/physics/ContactWorld.h"
 
 #include "engine/Prefetch.h"
+#include "engine/physics/ColliderShape.h"
 #include "engine/physics/Interpolation.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/SceneObject.h"
