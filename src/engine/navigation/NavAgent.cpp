@@ -96,7 +96,7 @@ bool NavAgent::Settle(const NavMesh* mesh)
         m_place = mesh->Nearest(Owner().Position(), Radius() + SnapReach);
         m_meshId = mesh->Id();
         m_teleports = Owner().TeleportCount();
-        m_cornerLife = 0;
+        m_headsForCorner = false;
     }
     return m_place.has_value();
 }
@@ -112,8 +112,8 @@ void NavAgent::StepAll(float seconds)
     size_t kept = 0;
     for (size_t i = 0; i < roll.listed.size(); ++i) {
         NavAgent* agent = roll.listed[i];
-        agent->m_listed = !agent->IsDestroyed() && agent->IsActiveAndEnabled();
-        if (!agent->m_listed) {
+        if (agent->IsDestroyed() || !agent->IsActiveAndEnabled()) {
+            agent->m_listed = false;
             continue;
         }
         roll.listed[kept++] = roll.listed[i];
@@ -147,9 +147,10 @@ Vector2 NavAgent::WantedVelocity(NavMesh& mesh, float seconds)
     const Vector2 here = m_place->position;
     Vector2 aim = goal->position;
     if (mesh.IsInSight(*m_place, aim)) {
-        m_cornerLife = 0;
+        m_headsForCorner = false;
     } else {
-        m_cornerLife -= seconds;
+        // The corner's life counts only while it heads for one; the first is looked up at once.
+        m_cornerLife = (std::exchange(m_headsForCorner, true) ? m_cornerLife : 0) - seconds;
         if (m_cornerLife <= 0 || Distance(here, m_corner) < Radius()) {
             m_corner = mesh.NextCorner(*m_place, *goal);
             m_cornerLife = CornerLife;

@@ -16,14 +16,14 @@ public:
     int agentType = 0;
     // Units a second.
     float speed = 3.5f;
-    // A stopped agent keeps its destination, and others walk round it.
-    bool isStopped = false;
-    // Without avoidance it walks through other agents.
-    bool avoidance = true;
     // An agent pays no heed to those with a higher number.
     int avoidancePriority = 50;
     // Units a second. Disabling the agent zeroes it.
     Vector2 velocity;
+    // A stopped agent keeps its destination, and others walk round it.
+    bool isStopped = false;
+    // Without avoidance it walks through other agents.
+    bool avoidance = true;
 
     float Radius() const;
 
@@ -51,11 +51,14 @@ private:
     Vector2 WantedVelocity(NavMesh& mesh, float seconds);
     void Walk(const NavMesh& mesh, Vector2 newVelocity, float seconds);
 
-    std::optional<Vector2> m_destination;
+    // What a step reads of every agent lies in its first two lines, up to the destination. The corner, behind them,
+    // is read only while the destination is out of sight.
+    bool m_headsForCorner = false; // then m_cornerLife may be more than 0
     std::optional<NavPoint> m_place;
-    uint32_t m_meshId = 0;
     // The owner's count of teleports when `m_place` was found.
     uint64_t m_teleports = 0;
+    uint32_t m_meshId = 0;
+    std::optional<Vector2> m_destination;
     // While the destination is out of sight: the corner to head for, and the seconds until it is looked up again.
     Vector2 m_corner;
     float m_cornerLife = 0;

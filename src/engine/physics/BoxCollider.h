@@ -9,7 +9,8 @@ class BoxCollider final : public Collider {
 public:
     Vector2 size{1, 1};
 
-    Shape WorldShape() const override;
+    BoxCollider() : Collider(Form::Box) {}
+
     void Bind(Fields& fields) override;
 };
 

@@ -9,7 +9,8 @@ class CircleCollider final : public Collider {
 public:
     float radius = 0.5f;
 
-    Shape WorldShape() const override;
+    CircleCollider() : Collider(Form::Circle) {}
+
     void Bind(Fields& fields) override;
 };
 

@@ -1,5 +1,6 @@
 #include "engine/physics/Collider.h"
 
+#include "engine/physics/ColliderShape.h"
 #include "engine/physics/ContactWorld.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/Fields.h"
@@ -7,8 +8,14 @@
 
 namespace Engine {
 
-Collider::Collider() = default;
-Collider::~Collider() = default;
+Collider::Collider(Form form) : m_form(form) {}
+
+Collider::~Collider()
+{
+    if (m_slot != Unlisted) {
+        ContactWorld::I().Forget(*this);
+    }
+}
 
 void Collider::Bind(Fields& fields)
 {
@@ -41,6 +48,11 @@ void Collider::OnLayerChanged()
 uint64_t Collider::Ticket() const
 {
     return m_slot != Unlisted ? ContactWorld::I().m_entries[m_slot].ticket : 0;
+}
+
+Shape Collider::WorldShape() const
+{
+    return ShapeAt(Owner().LocalToWorld());
 }
 
 Rect Collider::Bounds() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Affine.h"
 #include "base/Rect.h"
 #include "engine/physics/Shape.h"
 #include "engine/scene/Behaviour.h"
@@ -12,15 +13,25 @@ class RigidBody;
 
 // An area that meets the colliders of the layers that the layer matrix pairs with its object's. It follows its
 // object's position and scale. Disabling it or changing the layer drops its pairs without an exit; what it then
-// touches is reported anew.
+// touches is reported anew. It is a box or a circle.
 class Collider : public Behaviour {
+private:
+    // Its entry in the contact world, which tells whether it is enabled; a disabled collider stays listed until the
+    // next step. It ends the first line of the object, and all that a step reads of a collider lies in the second,
+    // from the way to the form's size.
+    uint32_t m_slot = Unlisted;
+    // The way swept since the last step, and the owner's count of teleports after the last `SweepTo`. Kept in the
+    // collider, whose shape a step reads anyway, so that a sweep reaches nothing but the collider and its object.
+    uint64_t m_teleports = 0;
+    Vector2 m_swept;
+
 public:
     // In the owner's space.
     Vector2 offset;
     // A trigger only reports; two solid colliders also stop a moved body.
     bool isTrigger = false;
 
-    virtual Shape WorldShape() const = 0;
+    Shape WorldShape() const;
     Rect Bounds() const;
     // The body on this object or the nearest one above it.
     RigidBody* Body();
@@ -35,7 +46,9 @@ public:
     void OnLayerChanged() override;
 
 protected:
-    Collider();
+    enum class Form : uint8_t { Box, Circle };
+
+    explicit Collider(Form form);
     ~Collider() override;
 
 private:
@@ -47,15 +60,13 @@ private:
 
     // That of its entry in the contact world; 0 while it is disabled.
     uint64_t Ticket() const;
+    // Where its owner's world placement is `world`. The form is known without a virtual call, so that a step reads
+    // of a collider only the line from its offset on, which holds everything that its shape and way need. Defined in
+    // ColliderShape.h, where both forms are complete, so that a step takes it inline.
+    inline Shape ShapeAt(const Affine& world) const;
 
+    const Form m_form;
     bool m_bodyKnown = false;
-    // Its entry in the contact world, which tells whether it is enabled. A disabled collider stays listed until the
-    // next step.
-    uint32_t m_slot = Unlisted;
-    // The way swept since the last step, and the owner's count of teleports after the last `SweepTo`. Kept in the
-    // collider, whose shape a step reads anyway, so that a sweep reaches nothing but the collider and its object.
-    Vector2 m_swept;
-    uint64_t m_teleports = 0;
     Weak<RigidBody> m_body;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/physics/ContactWorld.h"
 
 #include "engine/Prefetch.h"
+#include "engine/physics/ColliderShape.h"
 #include "engine/physics/Interpolation.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/SceneObject.h"
@@ -67,7 +68,7 @@ void ContactWorld::Add(Collider& collider)
 {
     if (collider.m_slot == Collider::Unlisted) {
         collider.m_slot = static_cast<uint32_t>(m_entries.size());
-        m_entries.push_back({&collider});
+        m_entries.push_back({&collider, &collider.Owner()});
     }
     collider.m_swept = {};
     Renew(m_entries[collider.m_slot]);
@@ -76,7 +77,13 @@ void ContactWorld::Add(Collider& collider)
 void ContactWorld::Renew(Entry& entry)
 {
     entry.ticket = ++m_lastTicket;
-    entry.layer = static_cast<int16_t>(entry.collider->Owner().Layer());
+    entry.layer = static_cast<int16_t>(entry.owner->Layer());
+}
+
+void ContactWorld::Forget(Collider& collider)
+{
+    m_entries[std::exchange(collider.m_slot, Collider::Unlisted)] = {};
+    ++m_holes;
 }
 
 void ContactWorld::Add(RigidBody& body)
@@ -97,6 +104,7 @@ void ContactWorld::Step()
 void ContactWorld::TakeProxies()
 {
     m_proxies.clear();
+    m_pushers.clear();
     m_counts.fill(0);
     // Nothing here adds an entry, so the span stays good.
     const std::span<Entry> entries(m_entries);
@@ -105,26 +113,25 @@ void ContactWorld::TakeProxies()
     size_t kept = 0;
     for (size_t i = 0; i < entries.size(); ++i) {
         if (i + PrefetchDistance < entries.size() && entries[i + PrefetchDistance].ticket != 0) {
-            Prefetch(entries[i + PrefetchDistance].collider.Get());
-        }
-        if (i + PrefetchDistance / 2 < entries.size() && entries[i + PrefetchDistance / 2].ticket != 0) {
-            // Only its front, which holds its placement, layer and teleport count.
-            PrefetchBytes(entries[i + PrefetchDistance / 2].collider->OwnerIfAny(), OwnerFront);
+            // Of the collider only the line that its shape and way fill; of its object only the front, which holds
+            // its placement, layer and teleport count.
+            PrefetchBytes(&entries[i + PrefetchDistance].collider->offset, sizeof(Vector2));
+            PrefetchBytes(entries[i + PrefetchDistance].owner, OwnerFront);
         }
         if (entries[i].ticket == 0) {
-            if (const Ref<Collider> gone = std::exchange(entries[i].collider, {})) {
+            if (Collider* gone = std::exchange(entries[i].collider, nullptr)) {
                 gone->m_slot = Collider::Unlisted;
                 ++m_holes;
             }
             continue;
         }
         if (closesUp && kept != i) {
-            entries[kept] = std::move(entries[i]);
+            entries[kept] = entries[i];
             entries[kept].collider->m_slot = static_cast<uint32_t>(kept);
         }
         Entry& entry = entries[closesUp ? kept++ : i];
         Collider& collider = *entry.collider;
-        const SceneObject& owner = collider.Owner();
+        const SceneObject& owner = *entry.owner;
         if (entry.layer != owner.Layer()) {
             Renew(entry);
         }
@@ -140,7 +147,11 @@ void ContactWorld::TakeProxies()
         }
         const Vector2 travel = hasWay && owner.TeleportCount() == collider.m_teleports ? swept : Vector2{};
         ++m_counts[entry.layer];
-        m_proxies.emplace_back(&collider, collider.WorldShape(), travel, entry.layer, !collider.isTrigger);
+        if (!collider.isTrigger && IsKinematic(collider.Body())) {
+            m_pushers.push_back(static_cast<uint32_t>(m_proxies.size()));
+        }
+        m_proxies.emplace_back(&collider, collider.ShapeAt(owner.LocalToWorld()), travel, entry.layer,
+                               !collider.isTrigger);
     }
     if (closesUp) {
         m_entries.resize(kept);
@@ -158,10 +169,8 @@ void ContactWorld::MoveBodies()
     }
     m_moved.clear();
 
-    for (const Proxy& proxy : m_proxies) {
-        if (proxy.solid && IsKinematic(proxy.collider->Body())) {
-            PushAside(proxy);
-        }
+    for (const uint32_t pusher : m_pushers) {
+        PushAside(m_proxies[pusher]);
     }
 }
 

@@ -44,7 +44,11 @@ private:
     // a step tells which colliders are enabled from one array of small records, and reads of each only its shape and
     // way. The array has holes where colliders went, until it closes up.
     struct Entry {
-        Ref<Collider> collider; // none once it has been let go, which leaves a hole
+        // None once it has been let go or freed, which leaves a hole. A collider that is freed while listed takes
+        // itself off, so the list holds no reference that a step would have to read.
+        Collider* collider = nullptr;
+        // The collider's own, which never changes. It is read only while the collider is enabled, and so alive.
+        SceneObject* owner = nullptr;
         // Names its present spell of being enabled on one layer; 0 while it is disabled.
         uint64_t ticket = 0;
         int16_t layer = 0; // that of the ticket; -1 once the object has left it
@@ -73,6 +77,8 @@ private:
 
     // A new ticket, on the object's present layer.
     void Renew(Entry& entry);
+    // Leaves a hole where a freed collider was.
+    void Forget(Collider& collider);
     void TakeProxies();
     void MoveBodies();
     void MoveBody(RigidBody& body, Vector2 move);
@@ -97,6 +103,9 @@ private:
 
     // Rebuilt in each step; members only to keep their memory.
     std::vector<Proxy> m_proxies;
+    // Those of solid colliders with a kinematic body, in order. Found as the proxies are taken, while their colliders
+    // are at hand; nothing between that and the moves can change them.
+    std::vector<uint32_t> m_pushers;
     std::vector<Proxy*> m_parts; // of the body being moved
     std::vector<Shape> m_blockers;
     SpatialGrid m_grid;

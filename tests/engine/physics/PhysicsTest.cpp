@@ -216,6 +216,28 @@ TEST_F(PhysicsTest, PairsOutliveTheGoingOfMostOthers)
     EXPECT_EQ(Notes(enemy), expected);
 }
 
+// One that is freed before the next step takes itself off the list; one that is only destroyed is let go there.
+TEST_F(PhysicsTest, CollidersThatAreFreedOrDestroyedLeaveTheOthersPairs)
+{
+    SceneObject& enemy = Circle("enemy", Actor, {0, 0});
+    Circle("stays", Bullet, {0.5f, 0});
+    for (const bool freedAtOnce : {true, false}) {
+        SceneObject& going = Circle("going", Bullet, {0.5f, 0});
+        Physics::Step();
+        if (freedAtOnce) {
+            going.DestroyNow();
+            Object::DrainReleaseQueue();
+        } else {
+            going.Destroy();
+            Scene::I().RunDestructions();
+        }
+        Physics::Step();
+        Circle("new", Bullet, {0.5f, 0});
+        Physics::Step();
+    }
+    EXPECT_THAT(Notes(enemy), ElementsAre("+stays", "+going", "+new", "+going", "+new"));
+}
+
 TEST_F(PhysicsTest, AChildColliderReportsToItsBodyButNeverMeetsIt)
 {
     SceneObject& player = Circle("player", Actor, {0, 0});
