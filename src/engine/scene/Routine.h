@@ -100,14 +100,16 @@ private:
     bool IsDue(bool atFrameEnd);
     void Resume();
 
+    // What the twice-a-frame pass over all runs reads comes first, so that a run that is not due costs it one line:
+    // the owner, whether it runs and what it waits for; then when, for a wait in frames or seconds.
     Lifeline m_owner;
-    std::vector<Routine> m_stack; // the routine that was started, then those that it awaits
     Wait m_wait = Wait::None;
+    bool m_running = true;
     int64_t m_waitFrame = 0;
     double m_wakeTime = 0;
+    std::vector<Routine> m_stack; // the routine that was started, then those that it awaits
     CustomWait* m_custom = nullptr;
     Ref<const Object> m_customObject;
-    bool m_running = true;
 };
 
 class Routine::promise_type {

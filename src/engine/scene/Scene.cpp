@@ -70,8 +70,9 @@ void Scene::RunStarts()
     m_unstarted.clear();
 }
 
-// Newcomers are few, and mostly younger than the rest, so they go in from the back: only the entries younger than the
-// oldest newcomer move, each once.
+// Newcomers are few, but a pooled object that comes back brings its old behaviours, whose place may lie far from the
+// back. So each newcomer's place is searched for, from the youngest, and the entries between two places move up
+// together: each moves once, and only those searched are read.
 void Scene::Turns::TakeNewcomers()
 {
     std::ranges::sort(newcomers, IsOlder);
@@ -80,10 +81,11 @@ void Scene::Turns::TakeNewcomers()
     auto listed = sorted.begin() + listedCount;
     auto place = sorted.end();
     for (auto newcomer = newcomers.end(); newcomer != newcomers.begin();) {
-        if (listed != sorted.begin() && IsOlder(newcomer[-1], listed[-1]))
-            *--place = std::move(*--listed);
-        else
-            *--place = std::move(*--newcomer);
+        --newcomer;
+        const auto younger = std::upper_bound(sorted.begin(), listed, *newcomer, IsOlder);
+        place = std::move_backward(younger, listed, place);
+        listed = younger;
+        *--place = std::move(*newcomer);
     }
     newcomers.clear();
 }

@@ -143,6 +143,8 @@ void SceneObject::Link(SceneObject* parent)
 // is looked for from the back, where taking it out also moves the fewest.
 void SceneObject::Unlink()
 {
+    if (m_parent)
+        m_parent->ForgetFreshChild(*this);
     if (std::vector<Ref<SceneObject>>* siblings = Siblings()) {
         const auto place = std::ranges::find(siblings->rbegin(), siblings->rend(), this, &Ref<SceneObject>::Get);
         if (place != siblings->rend())

@@ -3,6 +3,8 @@
 #include "base/Affine.h"
 #include "base/Object.h"
 
+#include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -184,11 +186,18 @@ private:
     void Dissolve();
 
     bool IsHalfTurnedInWorld() const;
-    void InvalidateWorld();
+    // Marking a world stale changes only what is kept of it, never what it is.
+    void InvalidateWorld() const;
     // While this object's world stays fresh.
-    void InvalidateChildren();
+    void InvalidateChildren() const;
     void UpdateWorld() const;
     void MoveWorld();
+    void NoteFreshChild(const SceneObject& child) const;
+    void ForgetFreshChild(const SceneObject& child);
+
+    // A move visits the children whose worlds were found since the last, and while they are few it finds them here,
+    // without reading the others; past that many it visits all.
+    static constexpr uint8_t FreshChildSlots = 2;
 
     // What a frame reads of thousands of objects comes first, close together: a fresh world placement, the layer, the
     // flags and the teleport count that a step and a drawing ask for lie in one stretch, then what a move needs
@@ -196,8 +205,9 @@ private:
     mutable Affine m_world;
     int m_layer = 0;
     mutable bool m_worldIsStale = true; // then so is every descendant's
-    // Set while m_world is fresh and every child's is known to be stale, so that the next move need not visit them.
-    mutable bool m_childrenAreStale = false;
+    // How many children found their worlds while this one stayed fresh, counting each once up to FreshChildSlots + 1.
+    // Every other child's world is stale, so at 0 a move need not visit any.
+    mutable uint8_t m_freshChildCount = 0;
     bool m_halfTurned = false;
     bool m_activeInHierarchy = false;
     // The latest of m_lastTeleport and the ancestors' when m_world was found.
@@ -207,6 +217,8 @@ private:
     uint64_t m_lastTeleport = 0;
     Vector2 m_scale{1, 1};
     Vector2 m_turn{1, 0}; // the cosine and sine of m_rotation
+    // The first m_freshChildCount of them, while that is no more than FreshChildSlots. Some may have gone stale since.
+    mutable std::array<const SceneObject*, FreshChildSlots> m_freshChildren{};
     std::vector<Ref<SceneObject>> m_children;
     std::vector<Ref<Behaviour>> m_behaviours;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <span>
 
 namespace Engine {
 namespace {
@@ -12,20 +13,53 @@ uint64_t teleportsSoFar = 0;
 } // namespace
 
 // A body moves several times in a step and between two drawings, and its children are stale after the first move. So
-// an object remembers that, and later moves visit none of them until one of their worlds is found again.
-void SceneObject::InvalidateWorld()
+// an object remembers which children found their worlds since, and its later moves visit only those: mostly none, or
+// the one or two that a step reads between two drawings.
+void SceneObject::InvalidateWorld() const
 {
     if (std::exchange(m_worldIsStale, true))
         return;
     InvalidateChildren();
 }
 
-void SceneObject::InvalidateChildren()
+void SceneObject::InvalidateChildren() const
 {
-    if (std::exchange(m_childrenAreStale, true))
+    const uint8_t freshCount = std::exchange(m_freshChildCount, 0);
+    if (freshCount == 0)
         return;
-    for (const Ref<SceneObject>& child : m_children)
+    if (freshCount > FreshChildSlots) {
+        for (const Ref<SceneObject>& child : m_children)
+            child->InvalidateWorld();
+        return;
+    }
+    for (const SceneObject* child : std::span(m_freshChildren).first(freshCount))
         child->InvalidateWorld();
+}
+
+// A child that went stale by a change of its own and was found again is listed already.
+void SceneObject::NoteFreshChild(const SceneObject& child) const
+{
+    const uint8_t count = m_freshChildCount;
+    if (count > FreshChildSlots)
+        return;
+    for (uint8_t i = 0; i < count; ++i)
+        if (m_freshChildren[i] == &child)
+            return;
+    if (count < FreshChildSlots)
+        m_freshChildren[count] = &child;
+    m_freshChildCount = count + 1;
+}
+
+// Past the slots the children are visited by the list that they are leaving.
+void SceneObject::ForgetFreshChild(const SceneObject& child)
+{
+    if (m_freshChildCount > FreshChildSlots)
+        return;
+    const auto listed = std::span(m_freshChildren).first(m_freshChildCount);
+    if (const auto place = std::ranges::find(listed, &child); place != listed.end()) {
+        *place = listed.back();
+        --m_freshChildCount;
+    }
 }
 
 // Whatever hangs below a stale world is stale too, so a world found anew has only stale children.
@@ -36,13 +70,13 @@ void SceneObject::UpdateWorld() const
     if (m_parent) {
         m_world = m_parent->LocalToWorld() * local;
         m_teleportsAbove = std::max(m_lastTeleport, m_parent->m_teleportsAbove);
-        m_parent->m_childrenAreStale = false;
+        m_parent->NoteFreshChild(*this);
     } else {
         m_world = local;
         m_teleportsAbove = m_lastTeleport;
     }
     m_worldIsStale = false;
-    m_childrenAreStale = true;
+    m_freshChildCount = 0;
 }
 
 // A move changes only the origin of a world placement, so one that is up to date follows the move at once, as

@@ -348,6 +348,63 @@ TEST_F(SceneTest, MovedPlacementsMatchThoseFoundAfresh)
     }
 }
 
+// A move reaches every child whose world was found since the last, however many were, and whatever became of the
+// last one read: changed on its own and read again, given another parent, or destroyed and gone.
+TEST_F(SceneTest, AMoveReachesEveryChildReadSinceTheLast)
+{
+    const struct {
+        const char* what;
+        std::function<void(SceneObject&)> act;
+    } afterReads[] = {
+        {"nothing", [](SceneObject&) {}},
+        {"scaled and read again",
+         [](SceneObject& child) {
+             child.SetLocalScale(3);
+             child.LocalToWorld();
+         }},
+        {"given another parent", [](SceneObject& child) { child.SetParent(nullptr); }},
+        {"destroyed",
+         [](SceneObject& child) {
+             child.DestroyNow();
+             Object::DrainReleaseQueue();
+         }},
+    };
+    for (const auto& after : afterReads) {
+        for (unsigned reads = 0; reads < 16; ++reads) {
+            const Ref<SceneObject> parent = Spawn(R"(
+                {position: [5, 1], rotation: 30,
+                 children: {a: {position: [1, 0]}, b: {position: [0, 1], scale: 2},
+                            c: {position: [-1, 0], children: {leaf: {position: [2, 2]}}}, d: {position: [0, -1]}}})");
+            parent->GlideTo({2, 3});
+            // Reading the leaf finds its parent's world too.
+            const SceneObject* readers[] = {parent->Find("a"), parent->Find("b"), parent->Find("c/leaf"),
+                                            parent->Find("d")};
+            SceneObject* lastRead = nullptr;
+            for (int i = 0; i < 4; ++i) {
+                if (reads & (1u << i)) {
+                    readers[i]->LocalToWorld();
+                    lastRead = &parent->Child(i);
+                }
+            }
+            if (lastRead)
+                after.act(*lastRead);
+            parent->GlideTo({-4, 7});
+
+            const std::string what = std::to_string(reads) + ", the last read " + after.what;
+            const Ref<SceneObject> twin = SceneObject::Instantiate(*parent);
+            for (const char* path : {"a", "b", "c", "c/leaf", "d"}) {
+                const SceneObject* node = parent->Find(path);
+                if (!node)
+                    continue;
+                EXPECT_EQ(node->LocalToWorld().origin, twin->Find(path)->LocalToWorld().origin) << what << ", " << path;
+                EXPECT_EQ(node->LocalToWorld().xAxis, twin->Find(path)->LocalToWorld().xAxis) << what << ", " << path;
+            }
+            twin->DestroyNow();
+            parent->DestroyNow();
+        }
+    }
+}
+
 // A teleport of an object or of an ancestor shows in the counts below it, also one to where it already stood, while a
 // glide shows nowhere; and a moved parent still moves its children.
 TEST_F(SceneTest, TeleportsReachTheDescendantsAndGlidesDoNot)
