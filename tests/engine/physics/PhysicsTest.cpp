@@ -224,6 +224,8 @@ TEST_F(PhysicsTest, CollidersThatAreFreedOrDestroyedLeaveTheOthersPairs)
     for (const bool freedAtOnce : {true, false}) {
         SceneObject& going = Circle("going", Bullet, {0.5f, 0});
         Physics::Step();
+        // Until it has started, the scene holds it.
+        Scene::I().RunStarts();
         if (freedAtOnce) {
             going.DestroyNow();
             Object::DrainReleaseQueue();
@@ -236,6 +238,70 @@ TEST_F(PhysicsTest, CollidersThatAreFreedOrDestroyedLeaveTheOthersPairs)
         Physics::Step();
     }
     EXPECT_THAT(Notes(enemy), ElementsAre("+stays", "+going", "+new", "+going", "+new"));
+}
+
+// However a listed collider goes, and whenever its memory is given back, the steps after it read nothing of it: one
+// that destroys itself in a contact callback, one that outlives its object, one disabled and enabled in a step and then
+// taken off its object, enough going at once to close the list up, and a scene cleared with colliders listed.
+TEST_F(PhysicsTest, CollidersThatGoInAnyWayLeaveNothingForTheStepsToRead)
+{
+    // As the loop ends a frame. The list of behaviours yet to start holds them until then.
+    const auto endFrame = [] {
+        Scene::I().RunStarts();
+        Scene::I().RunDestructions();
+        Object::DrainReleaseQueue();
+    };
+    SceneObject& enemy = Circle("enemy", Actor, {0, 0});
+    Circle("stays", Bullet, {0.5f, 0});
+    Physics::Step();
+
+    SceneObject& hit = Circle("hit", Bullet, {0.5f, 0});
+    hit.Get<Sensor>()->react = [&hit] { hit.DestroyNow(); };
+    Physics::Step();
+    endFrame();
+    Physics::Step();
+
+    SceneObject& holder = Circle("kept", Bullet, {0.5f, 0});
+    Ref<Collider> kept(holder.Get<Collider>());
+    Physics::Step();
+    holder.DestroyNow();
+    endFrame();
+    Physics::Step();
+    kept = nullptr;
+    endFrame();
+    Physics::Step();
+
+    Collider& flick = *Circle("flick", Bullet, {0.5f, 0}).Get<Collider>();
+    Physics::Step();
+    flick.SetEnabled(false);
+    flick.SetEnabled(true);
+    Physics::Step();
+    flick.DestroyNow();
+    endFrame();
+    Physics::Step();
+
+    std::vector<SceneObject*> crowd;
+    for (int i = 0; i < 12; ++i) {
+        crowd.push_back(&Circle("crowd", Bullet, {0.5f, 0}));
+    }
+    Physics::Step();
+    for (size_t i = 0; i < crowd.size(); ++i) {
+        i % 2 == 0 ? crowd[i]->DestroyNow() : crowd[i]->Destroy();
+    }
+    endFrame();
+    Circle("late", Bullet, {0.5f, 0});
+    Physics::Step();
+    EXPECT_THAT(Notes(enemy), ElementsAre("+stays", "+hit", "+kept", "+flick", "+flick", "+crowd", "+crowd", "+crowd",
+                                          "+crowd", "+crowd", "+crowd", "+crowd", "+crowd", "+crowd", "+crowd",
+                                          "+crowd", "+crowd", "+late"));
+
+    Scene::I().Clear();
+    endFrame();
+    SceneObject& next = Circle("next", Actor, {0, 0});
+    Circle("bullet", Bullet, {0.5f, 0});
+    Physics::Step();
+    Physics::Step();
+    EXPECT_THAT(Notes(next), ElementsAre("+bullet"));
 }
 
 TEST_F(PhysicsTest, AChildColliderReportsToItsBodyButNeverMeetsIt)
