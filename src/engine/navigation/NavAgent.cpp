@@ -150,7 +150,11 @@ Vector2 NavAgent::WantedVelocity(NavMesh& mesh, float seconds)
         m_headsForCorner = false;
     } else {
         // The corner's life counts only while it heads for one; the first is looked up at once.
-        m_cornerLife = (std::exchange(m_headsForCorner, true) ? m_cornerLife : 0) - seconds;
+        if (!m_headsForCorner) {
+            m_headsForCorner = true;
+            m_cornerLife = 0;
+        }
+        m_cornerLife -= seconds;
         if (m_cornerLife <= 0 || Distance(here, m_corner) < Radius()) {
             m_corner = mesh.NextCorner(*m_place, *goal);
             m_cornerLife = CornerLife;

@@ -53,7 +53,8 @@ private:
 
     // What a step reads of every agent lies in its first two lines, up to the destination. The corner, behind them,
     // is read only while the destination is out of sight.
-    bool m_headsForCorner = false; // then m_cornerLife may be more than 0
+    // Whether the destination was out of sight at the last step; `m_cornerLife` means something only while it is.
+    bool m_headsForCorner = false;
     std::optional<NavPoint> m_place;
     // The owner's count of teleports when `m_place` was found.
     uint64_t m_teleports = 0;

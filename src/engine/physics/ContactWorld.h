@@ -45,7 +45,7 @@ private:
     // way. The array has holes where colliders went, until it closes up.
     struct Entry {
         // None once it has been let go or freed, which leaves a hole. A collider that is freed while listed takes
-        // itself off, so the list holds no reference that a step would have to read.
+        // itself off, so the list needs no `Ref` to keep it alive.
         Collider* collider = nullptr;
         // The collider's own, which never changes. It is read only while the collider is enabled, and so alive.
         SceneObject* owner = nullptr;

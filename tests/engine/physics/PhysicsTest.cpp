@@ -291,9 +291,9 @@ TEST_F(PhysicsTest, CollidersThatGoInAnyWayLeaveNothingForTheStepsToRead)
     endFrame();
     Circle("late", Bullet, {0.5f, 0});
     Physics::Step();
-    EXPECT_THAT(Notes(enemy), ElementsAre("+stays", "+hit", "+kept", "+flick", "+flick", "+crowd", "+crowd", "+crowd",
-                                          "+crowd", "+crowd", "+crowd", "+crowd", "+crowd", "+crowd", "+crowd",
-                                          "+crowd", "+crowd", "+late"));
+    EXPECT_THAT(Notes(enemy),
+                ElementsAre("+stays", "+hit", "+kept", "+flick", "+flick", "+crowd", "+crowd", "+crowd", "+crowd",
+                            "+crowd", "+crowd", "+crowd", "+crowd", "+crowd", "+crowd", "+crowd", "+crowd", "+late"));
 
     Scene::I().Clear();
     endFrame();
