@@ -222,6 +222,8 @@ void Animator::SweepStopped()
     });
     // The others are found by address, which reads the list and none of the animators in it. A few stop in a frame,
     // among hundreds listed: one bit for each of them, chosen by the address, passes over nearly all the rest at once.
+    // When a whole room stops, nearly every bit is set, so the addresses are sorted and searched by halves: a frame
+    // in which thousands stop still costs about as much as one walk of the list.
     const auto bitOf = [](const Animator* animator) {
         return uint64_t{1} << (reinterpret_cast<uintptr_t>(animator) / sizeof(Animator) % 64);
     };
@@ -229,8 +231,9 @@ void Animator::SweepStopped()
     for (const Animator* animator : stopped) {
         bits |= bitOf(animator);
     }
+    std::ranges::sort(stopped);
     std::erase_if(Listed(), [&](const Ref<Animator>& animator) {
-        return (bits & bitOf(animator.Get())) != 0 && std::ranges::find(stopped, animator.Get()) != stopped.end();
+        return (bits & bitOf(animator.Get())) != 0 && std::ranges::binary_search(stopped, animator.Get());
     });
     stopped.clear();
 }
