@@ -11,8 +11,9 @@ class AnimationBaseMachine;
 class EntityState : public Object {
 public:
     // What each frame's Update reads comes first, and fits in the first line with the header of Object: the two
-    // flags, declared first, fill the bytes that Object leaves free at its end. Then comes the rest of what a walking
-    // actor's request reads in every step: the weight, the id and the direction.
+    // flags, declared first, fill the bytes that Object leaves free at its end (Update reads the first; a walking
+    // actor's request reads the second). Then comes the rest of what that request reads in every step: the weight,
+    // the id and the direction.
     bool IsEnd = false;
     bool HasUprightClips = false;     // its machine has a clip of it seen from the front or from behind
     Weak<AnimationBaseMachine> Outer; // empty once the machine has dropped this state
