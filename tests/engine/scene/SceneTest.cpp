@@ -11,6 +11,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -495,3 +497,183 @@ TEST_F(SceneTest, ARoutineMayStopItselfAndAnErrorEndsOnlyItsOwn)
 }
 
 } // namespace
+
+// Any mix of reads, moves, changes of a child's own placement, new parents, new places among the siblings,
+// destructions and new children leaves every placement and teleport count as finding them anew would give.
+TEST_F(SceneTest, PlacementsSurviveAnyMixOfChanges)
+{
+    std::mt19937 random(7);
+    const auto pick = [&](size_t count) { return std::uniform_int_distribution<size_t>(0, count - 1)(random); };
+    const auto number = [&](float low, float high) { return std::uniform_real_distribution<float>(low, high)(random); };
+    struct Node {
+        Ref<SceneObject> object;
+        uint64_t teleports;
+    };
+    int named = 0;
+    const Ref<SceneObject> root = SceneObject::Create("root");
+    root->SetLocalPosition({1, 2});
+    uint64_t teleports = root->TeleportCount();
+    std::vector<Node> nodes{{root, teleports}};
+    const auto find = [&](const SceneObject* object) {
+        return std::ranges::find(nodes, object, [](const Node& node) { return node.object.Get(); });
+    };
+    const auto teleportBelow = [&](SceneObject& top, uint64_t count) {
+        std::vector<SceneObject*> below{&top};
+        while (!below.empty()) {
+            SceneObject* object = below.back();
+            below.pop_back();
+            find(object)->teleports = count;
+            for (const Ref<SceneObject>& child : object->Children())
+                below.push_back(child);
+        }
+    };
+    const auto relative = [&](const SceneObject& object) {
+        std::string path;
+        for (const SceneObject* at = &object; at != root.Get(); at = at->Parent())
+            path = path.empty() ? at->name : at->name + "/" + path;
+        return path;
+    };
+    for (int i = 0; i < 6; ++i)
+        nodes.push_back({SceneObject::Create("n" + std::to_string(named++), nodes[pick(nodes.size())].object), teleports});
+
+    std::string done;
+    for (int step = 0; step < 20000 && !HasFailure(); ++step) {
+        SceneObject& object = *nodes[pick(nodes.size())].object;
+        const bool below = &object != root.Get();
+        switch (pick(11)) {
+        case 0:
+        case 1:
+            object.LocalToWorld();
+            done += "r";
+            break;
+        case 2:
+            object.GlideTo({number(-9, 9), number(-9, 9)});
+            done += "g";
+            break;
+        case 3:
+            object.SetLocalPosition({number(-9, 9), number(-9, 9)});
+            teleportBelow(object, ++teleports);
+            done += "t";
+            break;
+        case 4:
+            object.SetLocalScale({number(0.5f, 2), number(0.5f, 2)});
+            done += "s";
+            break;
+        case 5:
+            object.SetLocalRotation(number(-180, 180));
+            done += "o";
+            break;
+        case 6:
+            object.SetHalfTurned(pick(2) == 0);
+            done += "h";
+            break;
+        case 7:
+            if (below) {
+                SceneObject* parent = nodes[pick(nodes.size())].object;
+                if (pick(3) == 0)
+                    parent = object.Parent();
+                if (parent->IsChildOf(object) || parent == object.Parent()) {
+                    // Away and back again.
+                    SceneObject* old = object.Parent();
+                    object.SetParent(nullptr, false);
+                    object.SetParent(old, false);
+                    teleports += 2;
+                    done += "b";
+                } else {
+                    object.SetParent(parent, pick(2) == 0);
+                    ++teleports;
+                    done += "p";
+                }
+                teleportBelow(object, teleports);
+            }
+            break;
+        case 8:
+            if (below) {
+                object.SetSiblingIndex(static_cast<int>(pick(4)));
+                done += "i";
+            }
+            break;
+        case 9:
+            if (below && nodes.size() > 4) {
+                std::erase_if(nodes, [&](const Node& node) { return node.object->IsChildOf(object); });
+                object.DestroyNow();
+                Object::DrainReleaseQueue();
+                done += "x";
+            }
+            break;
+        case 10:
+            if (nodes.size() < 14) {
+                nodes.push_back({SceneObject::Create("n" + std::to_string(named++), &object), find(&object)->teleports});
+                done += "c";
+            }
+            break;
+        }
+        if (pick(3) != 0)
+            continue;
+        const Ref<SceneObject> twin = SceneObject::Instantiate(*root);
+        for (const Node& node : nodes) {
+            if (pick(2) == 0)
+                continue;
+            const SceneObject* copy = node.object.Get() == root.Get() ? twin.Get() : twin->Find(relative(*node.object));
+            ASSERT_NE(copy, nullptr);
+            const Affine& world = node.object->LocalToWorld();
+            const Affine& fresh = copy->LocalToWorld();
+            EXPECT_EQ(world.origin, fresh.origin) << node.object->name << " after " << done;
+            EXPECT_EQ(world.xAxis, fresh.xAxis) << node.object->name << " after " << done;
+            EXPECT_EQ(world.yAxis, fresh.yAxis) << node.object->name << " after " << done;
+            EXPECT_EQ(node.object->TeleportCount(), node.teleports) << node.object->name << " after " << done;
+        }
+        twin->DestroyNow();
+        if (done.size() > 60)
+            done.erase(0, done.size() - 60);
+    }
+}
+
+// Behaviours that come back, new ones, and ones that leave again before the next frame all take their turns by age,
+// however old or young they are beside those that stayed.
+TEST_F(SceneTest, ComebacksTakeTheirTurnsByAge)
+{
+    std::mt19937 random(11);
+    std::vector<Ref<SceneObject>> objects;
+    const auto add = [&] {
+        objects.push_back(SceneObject::Create("o" + std::to_string(objects.size())));
+        objects.back()->Add<Probe>();
+    };
+    for (int i = 0; i < 24; ++i)
+        add();
+    for (int frame = 0; frame < 300 && !HasFailure(); ++frame) {
+        for (int change = std::uniform_int_distribution(0, 6)(random); change > 0; --change) {
+            SceneObject& object = *objects[std::uniform_int_distribution<size_t>(0, objects.size() - 1)(random)];
+            switch (std::uniform_int_distribution(0, 3)(random)) {
+            case 0:
+                object.SetActive(!object.IsActive());
+                break;
+            case 1:
+                // There and gone, or gone and back, before the frame.
+                object.SetActive(!object.IsActive());
+                object.SetActive(!object.IsActive());
+                break;
+            case 2:
+                if (objects.size() < 60)
+                    add();
+                break;
+            case 3:
+                for (const Ref<SceneObject>& each : objects)
+                    each->SetActive(std::uniform_int_distribution(0, 1)(random) == 0);
+                break;
+            }
+        }
+        std::string expected;
+        for (const Ref<SceneObject>& object : objects)
+            if (object->IsActive())
+                expected += object->name + "f ";
+        Heard();
+        Frames(1);
+        std::string turns;
+        std::istringstream heard(Heard());
+        for (std::string word; heard >> word;)
+            if (word.back() == 'f')
+                turns += word + " ";
+        ASSERT_EQ(turns, expected) << "frame " << frame;
+    }
+}
