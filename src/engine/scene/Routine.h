@@ -100,8 +100,10 @@ private:
     bool IsDue(bool atFrameEnd);
     void Resume();
 
-    // What the twice-a-frame pass over all runs reads comes first, so that a run that is not due costs it one line:
-    // the owner, whether it runs and what it waits for; then when, for a wait in frames or seconds.
+    // What the twice-a-frame pass over all runs reads comes first. Behind the object's header, the owner, whether it
+    // runs and what it waits for fill the first cache line: all that the pass at the frame's end reads, and all that
+    // the other reads of a run that is stopped or waits for the frame's end. There the other waits also read, from the
+    // second line, the frame they began in and their time or wait.
     Lifeline m_owner;
     Wait m_wait = Wait::None;
     bool m_running = true;
