@@ -50,7 +50,8 @@ void SceneObject::NoteFreshChild(const SceneObject& child) const
     m_freshChildCount = count + 1;
 }
 
-// Past the slots the children are visited by the list that they are leaving.
+// Once more children were fresh than there are slots, the next move walks the whole list of children, which the
+// leaving child is no longer in: only a listed slot has to let it go.
 void SceneObject::ForgetFreshChild(const SceneObject& child)
 {
     if (m_freshChildCount > FreshChildSlots)

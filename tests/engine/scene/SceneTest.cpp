@@ -534,7 +534,8 @@ TEST_F(SceneTest, PlacementsSurviveAnyMixOfChanges)
         return path;
     };
     for (int i = 0; i < 6; ++i)
-        nodes.push_back({SceneObject::Create("n" + std::to_string(named++), nodes[pick(nodes.size())].object), teleports});
+        nodes.push_back(
+            {SceneObject::Create("n" + std::to_string(named++), nodes[pick(nodes.size())].object), teleports});
 
     std::string done;
     for (int step = 0; step < 20000 && !HasFailure(); ++step) {
@@ -603,7 +604,8 @@ TEST_F(SceneTest, PlacementsSurviveAnyMixOfChanges)
             break;
         case 10:
             if (nodes.size() < 14) {
-                nodes.push_back({SceneObject::Create("n" + std::to_string(named++), &object), find(&object)->teleports});
+                nodes.push_back(
+                    {SceneObject::Create("n" + std::to_string(named++), &object), find(&object)->teleports});
                 done += "c";
             }
             break;
@@ -645,9 +647,7 @@ TEST_F(SceneTest, ComebacksTakeTheirTurnsByAge)
         for (int change = std::uniform_int_distribution(0, 6)(random); change > 0; --change) {
             SceneObject& object = *objects[std::uniform_int_distribution<size_t>(0, objects.size() - 1)(random)];
             switch (std::uniform_int_distribution(0, 3)(random)) {
-            case 0:
-                object.SetActive(!object.IsActive());
-                break;
+            case 0: object.SetActive(!object.IsActive()); break;
             case 1:
                 // There and gone, or gone and back, before the frame.
                 object.SetActive(!object.IsActive());
