@@ -5,8 +5,8 @@
 #include "engine/render/Quad.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
-#include <cstring>
 #include <optional>
 #include <span>
 #include <vector>
@@ -55,11 +55,13 @@ struct Tint {
     }
 
 private:
-    // The same as comparing with Color::White, as no other float equals 1, but as one comparison of all four.
+    // The same as comparing with Color::White, as no other float equals 1, but as one comparison of all four bit
+    // patterns at once.
     static bool IsWhite(const Color& color)
     {
-        static_assert(sizeof(Color) == 4 * sizeof(float), "a colour is its four channels and no padding");
-        return std::memcmp(&color, &Color::White, sizeof(Color)) == 0;
+        using Bits = unsigned __int128;
+        static_assert(sizeof(Color) == sizeof(Bits), "a colour is its four channels and no padding");
+        return std::bit_cast<Bits>(color) == std::bit_cast<Bits>(Color::White);
     }
     static uint8_t ToByte(float share)
     {
