@@ -35,6 +35,26 @@ std::vector<int> DrawnOrder(ScenePainter& painter)
     return drawn;
 }
 
+// Frames of change: in every `burstEvery`th frame `burst` random picks of the items are changed, in the others
+// `trickle`; each frame is then checked, until a check fails.
+struct Churn {
+    int frames;
+    int burstEvery;
+    int burst;
+    int trickle;
+};
+template <class Items, class Change, class Check>
+void RunChurn(const Items& items, uint32_t seed, Churn churn, Change change, Check check)
+{
+    std::mt19937 random(seed);
+    for (int frame = 0; frame < churn.frames && !testing::Test::HasFatalFailure(); ++frame) {
+        const int changes = frame % churn.burstEvery == 0 ? churn.burst : churn.trickle;
+        for (int i = 0; i < changes; ++i)
+            change(*items[random() % items.size()], random);
+        check(frame);
+    }
+}
+
 // A view of 20 x 10 units at 16 pixels to the unit, and a sprite of 2 x 2 units: red on the left, blue on the right.
 class Drawing : public testing::Test {
 protected:
@@ -232,21 +252,17 @@ TEST_F(Drawing, TheOrderKeptFromFrameToFrameMatchesAWholeSort)
         sprites.push_back(&sprite);
     }
 
-    std::mt19937 random(7);
     ScenePainter painter;
-    for (int frame = 0; frame < 40; ++frame) {
-        const int changes = frame % 4 == 0 ? 60 : 3;
-        for (int i = 0; i < changes; ++i) {
-            SpriteRenderer& sprite = *sprites[random() % sprites.size()];
-            if (random() % 4 == 0) {
-                sprite.SetEnabled(false);
-                sprite.SetEnabled(true);
-            } else {
-                sprite.sortingOrder = static_cast<int>(random() % 3);
-                sprite.depth = static_cast<int>(random() % 5);
-            }
+    const auto change = [](SpriteRenderer& sprite, std::mt19937& random) {
+        if (random() % 4 == 0) {
+            sprite.SetEnabled(false);
+            sprite.SetEnabled(true);
+        } else {
+            sprite.sortingOrder = static_cast<int>(random() % 3);
+            sprite.depth = static_cast<int>(random() % 5);
         }
-
+    };
+    RunChurn(sprites, 7, {.frames = 40, .burstEvery = 4, .burst = 60, .trickle = 3}, change, [&](int frame) {
         std::vector<int> expected(sprites.size());
         std::iota(expected.begin(), expected.end(), 0);
         std::ranges::stable_sort(expected, [&](int a, int b) {
@@ -254,7 +270,7 @@ TEST_F(Drawing, TheOrderKeptFromFrameToFrameMatchesAWholeSort)
                    std::pair(sprites[b]->sortingOrder, sprites[b]->depth);
         });
         ASSERT_EQ(DrawnOrder(painter), expected) << "frame " << frame;
-    }
+    });
 }
 
 // White is the common colour and is converted by a shortcut, which must give the bytes of the general conversion: an
@@ -297,16 +313,12 @@ TEST_F(Drawing, TheOrderOfWalkingFiguresMatchesAWholeSort)
             figure->Add<SortingGroup>();
     }
 
-    std::mt19937 random(11);
     ScenePainter painter;
-    for (int frame = 0; frame < 30; ++frame) {
-        const int moves = frame % 5 == 0 ? 12 : 2;
-        for (int i = 0; i < moves; ++i) {
-            SceneObject& figure = *figures[random() % figures.size()];
-            // Some land on the same height as another, where age decides.
-            figure.SetPosition({figure.Position().x, static_cast<float>(random() % 9) / 2 - 2});
-        }
-
+    // Some land on the same height as another, where age decides.
+    const auto move = [](SceneObject& figure, std::mt19937& random) {
+        figure.SetPosition({figure.Position().x, static_cast<float>(random() % 9) / 2 - 2});
+    };
+    RunChurn(figures, 11, {.frames = 30, .burstEvery = 5, .burst = 12, .trickle = 2}, move, [&](int frame) {
         std::vector<Part> expected = parts;
         std::ranges::stable_sort(expected, [](const Part& a, const Part& b) {
             if (!a.figure || !b.figure)
@@ -322,7 +334,7 @@ TEST_F(Drawing, TheOrderOfWalkingFiguresMatchesAWholeSort)
         for (const Part& part : expected)
             expectedIndices.push_back(part.index);
         ASSERT_EQ(DrawnOrder(painter), expectedIndices) << "frame " << frame;
-    }
+    });
 }
 
 // A painter keeps its light and its order from frame to frame; whatever changes, its picture must be the one that a
