@@ -107,7 +107,9 @@ void SceneObject::MoveWorld()
         m_world.origin = m_position;
         m_teleportsAbove = m_lastTeleport;
     }
-    InvalidateChildren();
+    // Most moves find no child to visit, which is asked here without a call.
+    if (m_freshChildCount != 0)
+        InvalidateChildren();
 }
 
 void SceneObject::SetLocalPosition(Vector2 position)
