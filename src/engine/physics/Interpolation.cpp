@@ -1,5 +1,6 @@
 #include "engine/physics/Interpolation.h"
 
+#include "engine/Prefetch.h"
 #include "engine/scene/SceneObject.h"
 
 #include <vector>
@@ -8,17 +9,27 @@ namespace Engine::Interpolation {
 
 namespace {
 
-// One move of the last step, in the world.
+// What a stride reads of its object: the world placement, the teleport count and what a glide needs besides.
+constexpr size_t PlacementBytes = 128;
+
+// One move of the last step, in the world. The object is held by its lifeline alone, so that a walk can ask for its
+// lines ahead without reading the lifeline first.
 struct Stride {
-    Weak<SceneObject> object;
+    SceneObject* object;
+    Lifeline life;
     uint64_t teleports;
     Vector2 from;
     Vector2 to;
 
     SceneObject* Undisturbed() const
     {
-        SceneObject* alive = object;
-        return alive && alive->TeleportCount() == teleports ? alive : nullptr;
+        return life.IsAlive() && object->TeleportCount() == teleports ? object : nullptr;
+    }
+
+    void Prefetch() const
+    {
+        life.Prefetch();
+        PrefetchBytes(object, PlacementBytes);
     }
 };
 
@@ -31,15 +42,17 @@ void Move(SceneObject& object, Vector2 position)
 {
     const Vector2 from = object.Position();
     object.GlideTo(position);
-    strides.push_back({&object, object.TeleportCount(), from, from});
+    strides.push_back({&object, Lifeline(&object), object.TeleportCount(), from, from});
 }
 
 void BeginStep()
 {
     if (std::exchange(isShowing, false)) {
-        for (const Stride& stride : strides) {
-            if (SceneObject* object = stride.Undisturbed()) {
-                object->GlideTo(stride.to);
+        for (size_t i = 0; i < strides.size(); ++i) {
+            if (i + PrefetchDistance < strides.size())
+                strides[i + PrefetchDistance].Prefetch();
+            if (SceneObject* object = strides[i].Undisturbed()) {
+                object->GlideTo(strides[i].to);
             }
         }
     }
@@ -49,16 +62,20 @@ void BeginStep()
 void Show(float share)
 {
     if (!std::exchange(isShowing, true)) {
-        for (Stride& stride : strides) {
-            if (const SceneObject* object = stride.Undisturbed()) {
-                stride.to = object->Position();
+        for (size_t i = 0; i < strides.size(); ++i) {
+            if (i + PrefetchDistance < strides.size())
+                strides[i + PrefetchDistance].Prefetch();
+            if (const SceneObject* object = strides[i].Undisturbed()) {
+                strides[i].to = object->Position();
             }
         }
     }
     // Backwards, so that an object that moved twice in the step is shown from where its first move began.
-    for (auto stride = strides.rbegin(); stride != strides.rend(); ++stride) {
-        if (SceneObject* object = stride->Undisturbed()) {
-            object->GlideTo(Lerp(stride->from, stride->to, share));
+    for (size_t i = strides.size(); i-- > 0;) {
+        if (i >= PrefetchDistance)
+            strides[i - PrefetchDistance].Prefetch();
+        if (SceneObject* object = strides[i].Undisturbed()) {
+            object->GlideTo(Lerp(strides[i].from, strides[i].to, share));
         }
     }
 }

@@ -10,6 +10,19 @@ namespace {
 
 uint64_t teleportsSoFar = 0;
 
+// Where a point of the world lies in the space of a parent. Most parents neither turn nor scale, and their axes are
+// then (1, 0) and (-0, 1), the second being the first turned a quarter. With the axes known, the general inverse needs
+// no division and gives the same bits. They are compared bit for bit, as axes with other zeros give other zeros.
+Vector2 ToLocal(const SceneObject& parent, Vector2 world)
+{
+    constexpr Vector2 Right{1, 0};
+    constexpr Vector2 Up = Right.Perpendicular();
+    const Affine& placement = parent.LocalToWorld();
+    const bool unturned = std::bit_cast<uint64_t>(placement.xAxis) == std::bit_cast<uint64_t>(Right) &&
+                          std::bit_cast<uint64_t>(placement.yAxis) == std::bit_cast<uint64_t>(Up);
+    return (unturned ? Affine{Right, Up, placement.origin}.Inverse() : placement.Inverse()).Point(world);
+}
+
 } // namespace
 
 // A body moves several times in a step and between two drawings, and its children are stale after the first move. So
@@ -94,7 +107,9 @@ void SceneObject::MoveWorld()
         m_world.origin = m_position;
         m_teleportsAbove = m_lastTeleport;
     }
-    InvalidateChildren();
+    // Most moves find no child to visit, which is asked here without a call.
+    if (m_freshChildCount != 0)
+        InvalidateChildren();
 }
 
 void SceneObject::SetLocalPosition(Vector2 position)
@@ -106,12 +121,12 @@ void SceneObject::SetLocalPosition(Vector2 position)
 
 void SceneObject::SetPosition(Vector2 position)
 {
-    SetLocalPosition(m_parent ? m_parent->InverseTransformPoint(position) : position);
+    SetLocalPosition(m_parent ? ToLocal(*m_parent, position) : position);
 }
 
 void SceneObject::GlideTo(Vector2 position)
 {
-    const Vector2 local = m_parent ? m_parent->InverseTransformPoint(position) : position;
+    const Vector2 local = m_parent ? ToLocal(*m_parent, position) : position;
     // Bit for bit, or a zero that changed its sign would keep a world found with the other.
     if (std::bit_cast<uint64_t>(std::exchange(m_position, local)) != std::bit_cast<uint64_t>(local))
         MoveWorld();

@@ -422,6 +422,29 @@ TEST_F(PhysicsTest, StepsLookEvenAtAnyFrameRateAndATeleportIsNotSmoothed)
     EXPECT_NEAR(player.Position().x, 40, 0.002f);
 }
 
+// The smoothing holds what moved by its lifeline: an object destroyed and released between its step and the next
+// showing is passed over, and the others are still shown on their way.
+TEST_F(PhysicsTest, SmoothingPassesOverWhatWasDestroyedSinceItsStep)
+{
+    std::vector<SceneObject*> walkers;
+    for (int i = 0; i < 20; ++i) {
+        SceneObject& walker = Circle("walker" + std::to_string(i), Actor, {0, 3.0f * static_cast<float>(i)});
+        walker.Add<RigidBody>();
+        walker.Add<Walker>();
+        walkers.push_back(&walker);
+    }
+    Loop::RunFrame(0.05f);
+    Loop::RunFrame(0.025f);
+    for (size_t i = 0; i < walkers.size(); i += 3)
+        walkers[i]->DestroyNow();
+    Object::DrainReleaseQueue();
+    for (const float frame : {0.007f, 0.016f, 0.03f}) {
+        const float before = walkers[1]->Position().x;
+        Loop::RunFrame(frame);
+        EXPECT_NEAR(walkers[1]->Position().x - before, frame, 1e-5f);
+    }
+}
+
 TEST_F(PhysicsTest, QueriesFindWhatIsThere)
 {
     const SceneObject& wall = Box("wall", {6, 0}, {2, 2});

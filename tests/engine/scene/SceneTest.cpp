@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cstdint>
 #include <functional>
 #include <random>
@@ -270,6 +271,24 @@ TEST_F(SceneTest, PlacementSurvivesANewParent)
     EXPECT_LT(Distance(child->Position(), {1, 2}), 1e-4f);
     EXPECT_LT(Distance(child->Right(), Vector2::FromAngle(30)), 1e-4f);
     EXPECT_LT(Distance(child->LocalToWorld().xAxis, Vector2::FromAngle(30)), 1e-4f);
+}
+
+// Under a parent that neither turns nor scales, a position finds the same local one, to the sign of a zero, as under
+// the general inverse of that parent.
+TEST_F(SceneTest, APositionUnderAMovedParentIsItsInverseBitForBit)
+{
+    const Ref<SceneObject> parent = Spawn("{position: [0, 2.5], children: {child: {}}}");
+    SceneObject& child = *parent->Find("child");
+    const auto bits = [](Vector2 v) { return std::bit_cast<uint64_t>(v); };
+    for (const Vector2 position : {Vector2{0, 2.5f}, Vector2{-0.0f, 2.5f}, Vector2{0, -0.0f}, Vector2{-0.0f, -1},
+                                   Vector2{-0.0f, 4}, Vector2{1.25f, -7}}) {
+        const Vector2 expected = parent->InverseTransformPoint(position);
+        child.SetPosition(position);
+        EXPECT_EQ(bits(child.LocalPosition()), bits(expected)) << position.x << ", " << position.y;
+        child.SetLocalPosition({9, 9});
+        child.GlideTo(position);
+        EXPECT_EQ(bits(child.LocalPosition()), bits(expected)) << position.x << ", " << position.y;
+    }
 }
 
 // A move of an object whose world placement is up to date keeps it so in place. Whatever was moved, every node must
