@@ -120,34 +120,6 @@ void StateMachine::Run2Stable(float te)
     }
 }
 
-void StateMachine::Prefetch(int step) const
-{
-    const State* state = curState.Get();
-    if (!running || !state)
-        return;
-    const auto ask = [](const void* address) { __builtin_prefetch(address); };
-    const Snapshot<Ref<StateTransition>>& ways = state->m_waysOut;
-    switch (step) {
-    case 0: ask(&state->DoRun); break;
-    case 1:
-        ask(ways.Address());
-        ask(state->DoRun.Address());
-        break;
-    case 2: ask(ways.begin()); break;
-    case 3:
-        for (const Ref<StateTransition>& way : ways)
-            ask(way.Get());
-        break;
-    case 4:
-        for (const Ref<StateTransition>& way : ways) {
-            ask(way->RunTime.Address());
-            ask(way->TransitionCondition.Address());
-        }
-        break;
-    default: break;
-    }
-}
-
 bool StateMachine::CheckTransitions(float te)
 {
     if (!running || !curState)

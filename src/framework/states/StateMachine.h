@@ -73,4 +73,33 @@ private:
     std::string StartState;
 };
 
+// In the header, so that a loop over the steps with a known step comes down to the few loads and requests of each.
+inline void StateMachine::Prefetch(int step) const
+{
+    const State* state = curState.Get();
+    if (!running || !state)
+        return;
+    const auto ask = [](const void* address) { __builtin_prefetch(address); };
+    const Snapshot<Ref<StateTransition>>& ways = state->m_waysOut;
+    switch (step) {
+    case 0: ask(&state->DoRun); break;
+    case 1:
+        ask(ways.Address());
+        ask(state->DoRun.Address());
+        break;
+    case 2: ask(ways.begin()); break;
+    case 3:
+        for (const Ref<StateTransition>& way : ways)
+            ask(&way->RunTime);
+        break;
+    case 4:
+        for (const Ref<StateTransition>& way : ways) {
+            ask(way->RunTime.Address());
+            ask(way->TransitionCondition.Address());
+        }
+        break;
+    default: break;
+    }
+}
+
 } // namespace Dravik
