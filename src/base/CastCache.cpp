@@ -26,16 +26,27 @@ thread_local CastAnswer t_castAnswers[1 << CastSlotBits];
 // NOLINTBEGIN(bugprone-reserved-identifier, readability-identifier-naming)
 extern "C" void* __real___dynamic_cast(const void* object, const void* from, const void* to, ptrdiff_t hint);
 
+namespace {
+
+// The library's answer, kept in `answer`. Out of line, so that a remembered answer is given without a frame.
+[[gnu::noinline]] void* AskAndRemember(CastAnswer& answer, void* object, const void* virtualTable, const void* from,
+                                       const void* to, ptrdiff_t hint)
+{
+    char* const bytes = static_cast<char*>(object);
+    char* const result = static_cast<char*>(__real___dynamic_cast(object, from, to, hint));
+    answer = {virtualTable, from, to, result ? static_cast<int32_t>(result - bytes) : 0, result != nullptr};
+    return result;
+}
+
+} // namespace
+
 extern "C" void* __wrap___dynamic_cast(void* object, const void* from, const void* to, ptrdiff_t hint)
 {
     const void* virtualTable = *static_cast<const void* const*>(object);
     const uint64_t key = reinterpret_cast<uintptr_t>(virtualTable) * 31 + reinterpret_cast<uintptr_t>(to);
     CastAnswer& answer = t_castAnswers[key * 0x9e3779b97f4a7c15U >> (64 - CastSlotBits)];
-    char* const bytes = static_cast<char*>(object);
-    if (answer.virtualTable != virtualTable || answer.from != from || answer.to != to) {
-        const char* result = static_cast<char*>(__real___dynamic_cast(object, from, to, hint));
-        answer = {virtualTable, from, to, result ? static_cast<int32_t>(result - bytes) : 0, result != nullptr};
-    }
-    return answer.found ? bytes + answer.offset : nullptr;
+    if (answer.virtualTable == virtualTable && answer.from == from && answer.to == to) [[likely]]
+        return answer.found ? static_cast<char*>(object) + answer.offset : nullptr;
+    return AskAndRemember(answer, object, virtualTable, from, to, hint);
 }
 // NOLINTEND(bugprone-reserved-identifier, readability-identifier-naming)

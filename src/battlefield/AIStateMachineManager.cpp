@@ -14,9 +14,16 @@ void AIStateMachineManager::Init()
 void AIStateMachineManager::OnUpdate(float deltaTime)
 {
     const Snapshot<Ref<StateMachine>> machines = sms.ValueArray();
-    for (size_t i = 0; i < machines.size(); ++i) {
-        if (i + PrefetchDistance < machines.size())
+    const size_t count = machines.size();
+    for (size_t i = 0; i < count; ++i) {
+        if (i + PrefetchDistance < count)
             Prefetch(machines[i + PrefetchDistance].Get());
+        // The machine whose state is asked for at step 0 arrived a few turns ago, and each nearer one takes the next
+        // step down its chain.
+        for (int step = 0; step < StateMachine::PrefetchSteps; ++step) {
+            if (const size_t ahead = i + StateMachine::PrefetchSteps - step; ahead < count)
+                machines[ahead]->Prefetch(step);
+        }
         machines[i]->Run(deltaTime);
     }
 }

@@ -109,6 +109,24 @@ TEST_F(StateMachineTest, ActionsMayStopTheMachineInMidTick)
     EXPECT_EQ(manager->Get("m"), nullptr);
 }
 
+TEST_F(StateMachineTest, AskingAheadForATickChangesNothing)
+{
+    Link("a", "b").When(Always);
+    const auto askAhead = [this] {
+        for (int step = 0; step <= StateMachine::PrefetchSteps; ++step)
+            sm->Prefetch(step);
+    };
+    askAhead();
+    sm->Start();
+    askAhead();
+    EXPECT_EQ(Tick(), "first-a time>b out-a in-b changed");
+    askAhead();
+    EXPECT_EQ(Tick(), "run-b same");
+    sm->Destroy();
+    askAhead();
+    EXPECT_EQ(Tick(), "same");
+}
+
 TEST_F(StateMachineTest, CopiesShareCapturesButNotData)
 {
     sm->Trans().From("a|b").To("b").When([left = 3](State&) mutable { return left-- > 0; });

@@ -15,15 +15,19 @@ constexpr float AttackInterval = 1.0f;
 constexpr float BlastTriggerRange = 2.0f;
 constexpr float LingerRange = 1.0f;
 
-// What the states of a hunting unit share: the unit and the enemy that it has picked.
+// What the states of a hunting unit share: the enemy that it has picked. Their actions and conditions capture the unit
+// itself beside the hunt, so that a tick finds both in its callback rather than one through the other.
 struct Hunt final : Object {
-    explicit Hunt(Actor& hunter) : self(hunter) {}
+    bool TargetWithin(const Actor& self, float range) const
+    {
+        return target && ActorExt::IsInRange(self, *target, range);
+    }
+    bool LiveTargetWithin(const Actor& self, float range) const
+    {
+        return TargetWithin(self, range) && !target->IsDead();
+    }
+    bool TargetLost(const Actor& self) const { return !LiveTargetWithin(self, self.SightRange); }
 
-    bool TargetWithin(float range) const { return target && ActorExt::IsInRange(*self, *target, range); }
-    bool LiveTargetWithin(float range) const { return TargetWithin(range) && !target->IsDead(); }
-    bool TargetLost() const { return !LiveTargetWithin(self->SightRange); }
-
-    Ref<Actor> self;
     Ref<Actor> target;
 };
 
@@ -45,7 +49,7 @@ bool HasEnemyWithin(const Actor& a, float range)
 // The start state, which leads to `next` once there is a target.
 Ref<Hunt> AddFinding(StateMachine& sm, Actor& a, const std::string& next)
 {
-    Ref<Hunt> hunt = Make<Hunt>(a);
+    Ref<Hunt> hunt = Make<Hunt>();
     const auto record = [hunt](State& state, Actor* target) {
         hunt->target = target;
         state.SetData(AI::ActorState::CurrentTarget, hunt->target);
@@ -53,9 +57,9 @@ Ref<Hunt> AddFinding(StateMachine& sm, Actor& a, const std::string& next)
     sm.NewState("findingTarget")
         .AsDefault()
         .Run(MakeFindingTarget(a, [record](State& state, Actor& found) { record(state, &found); }))
-        .OnRunIn([hunt, record](State* state) {
+        .OnRunIn([hunt, record, self = Ref(&a)](State* state) {
             // A lost target that stayed recorded would send the unit straight back, and it would never look again.
-            if (state && hunt->TargetLost())
+            if (state && hunt->TargetLost(*self))
                 record(*state, nullptr);
         });
     sm.Trans().From("findingTarget").To(next).When([hunt](State&) { return hunt->target.Get() != nullptr; });
@@ -67,31 +71,31 @@ Ref<Hunt> AddFindingAndChasing(StateMachine& sm, Actor& a)
     Ref<Hunt> hunt = AddFinding(sm, a, "chasing");
     // Most enemies chase in every frame: the step reads the hunt directly rather than through a getter of its target.
     sm.NewState("chasing")
-        .Run([hunt](State&, float) {
+        .Run([hunt, self = Ref(&a)](State&, float) {
             if (const Actor* target = hunt->target.Get())
-                Chase(*hunt->self, *target);
+                Chase(*self, *target);
         })
         .OnRunOut(Halt(a));
     return hunt;
 }
 
-void GiveUpWhenLost(StateMachine& sm, const Ref<Hunt>& hunt, const std::string& from)
+void GiveUpWhenLost(StateMachine& sm, Actor& a, const Ref<Hunt>& hunt, const std::string& from)
 {
-    sm.Trans().From(from).To("findingTarget").When([hunt](State&) { return hunt->TargetLost(); });
+    sm.Trans().From(from).To("findingTarget").When([hunt, self = Ref(&a)](State&) { return hunt->TargetLost(*self); });
 }
 
 void BuildHoldAttack(StateMachine& sm, Actor& a)
 {
     const Ref<Hunt> hunt = AddFinding(sm, a, "attacking");
     sm.NewState("attacking").Run(MakeAttack(TargetOf(hunt), AttackInterval));
-    sm.Trans().From("attacking").To("findingTarget").When([hunt](State&) {
-        return !hunt->LiveTargetWithin(hunt->self->AttackRange);
+    sm.Trans().From("attacking").To("findingTarget").When([hunt, self = Ref(&a)](State&) {
+        return !hunt->LiveTargetWithin(*self, self->AttackRange);
     });
 }
 
 void BuildChase(StateMachine& sm, Actor& a)
 {
-    GiveUpWhenLost(sm, AddFindingAndChasing(sm, a), "chasing");
+    GiveUpWhenLost(sm, a, AddFindingAndChasing(sm, a), "chasing");
 }
 
 Ref<Hunt> BuildChaseAttack(StateMachine& sm, Actor& a)
@@ -100,11 +104,11 @@ Ref<Hunt> BuildChaseAttack(StateMachine& sm, Actor& a)
     sm.NewState("attacking").Run(MakeAttack(TargetOf(hunt), AttackInterval)).OnRunIn([](State* state) {
         Require(state).SetData(AI::ActorState::ReadyToLeave, 0.0f);
     });
-    const auto inReach = [hunt](State&) { return hunt->TargetWithin(hunt->self->AttackRange); };
+    const auto inReach = [hunt, self = Ref(&a)](State&) { return hunt->TargetWithin(*self, self->AttackRange); };
     sm.Trans().From("chasing").To("attacking").When(inReach);
     sm.Trans().From("attacking").To("chasing").When(std::not_fn(inReach));
-    GiveUpWhenLost(sm, hunt, "chasing");
-    GiveUpWhenLost(sm, hunt, "attacking");
+    GiveUpWhenLost(sm, a, hunt, "chasing");
+    GiveUpWhenLost(sm, a, hunt, "attacking");
     return hunt;
 }
 
@@ -112,11 +116,11 @@ void BuildChaseEscapeAttack(StateMachine& sm, Actor& a)
 {
     const Ref<Hunt> hunt = BuildChaseAttack(sm, a);
     sm.NewState("escaping").Run(MakeEscaping(a, TargetOf(hunt))).OnRunOut(Halt(a));
-    sm.Trans().From("chasing|attacking").To("escaping").When([hunt](State&) {
-        return hunt->TargetWithin(hunt->self->EscapeRange);
+    sm.Trans().From("chasing|attacking").To("escaping").When([hunt, self = Ref(&a)](State&) {
+        return hunt->TargetWithin(*self, self->EscapeRange);
     });
-    sm.Trans().From("escaping").To("findingTarget").When([hunt](State&) {
-        return !hunt->LiveTargetWithin(hunt->self->EscapeRange);
+    sm.Trans().From("escaping").To("findingTarget").When([hunt, self = Ref(&a)](State&) {
+        return !hunt->LiveTargetWithin(*self, self->EscapeRange);
     });
 }
 

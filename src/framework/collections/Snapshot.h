@@ -20,6 +20,9 @@ public:
     std::size_t size() const { return m_items ? m_items->size() : 0; }
     bool empty() const { return size() == 0; }
     const T& operator[](std::size_t index) const { return begin()[index]; }
+    // Where the array's first block lies, without reading it, so that a caller can ask memory for it ahead; null
+    // when there is none.
+    const void* Address() const { return m_items.get(); }
 
 private:
     std::shared_ptr<const std::vector<T>> m_items;

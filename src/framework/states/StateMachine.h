@@ -39,6 +39,15 @@ public:
     // Ticks until a tick takes no transition.
     virtual void Run2Stable(float te);
 
+    // What a tick reads hangs in a chain of blocks, each found through the one before: the current state, its list of
+    // ways out, the ways, and the callbacks that they call. Prefetch asks memory for one link of it, the current state
+    // at step 0 and at each later step what hangs off the blocks that the step before asked for. A caller that ticks
+    // machines by the hundred takes the steps for the machines a few turns ahead, one turn apart and the last for the
+    // next machine, so that a step finds its blocks arrived and no tick waits for one link after another. It changes
+    // nothing, and asks for nothing while the machine is stopped.
+    static constexpr int PrefetchSteps = 5;
+    void Prefetch(int step) const;
+
     // A copy that has not been started. Its actions share their captured variables with this machine's.
     virtual Ref<StateMachine> Clone(const std::string& newName) const;
     virtual void LogAllStates(const State::Logger& logger);
@@ -63,5 +72,34 @@ private:
     std::vector<Ref<StateTransition>> allTrans;
     std::string StartState;
 };
+
+// In the header, so that a loop over the steps with a known step comes down to the few loads and requests of each.
+inline void StateMachine::Prefetch(int step) const
+{
+    const State* state = curState.Get();
+    if (!running || !state)
+        return;
+    const auto ask = [](const void* address) { __builtin_prefetch(address); };
+    const Snapshot<Ref<StateTransition>>& ways = state->m_waysOut;
+    switch (step) {
+    case 0: ask(&state->DoRun); break;
+    case 1:
+        ask(ways.Address());
+        ask(state->DoRun.Address());
+        break;
+    case 2: ask(ways.begin()); break;
+    case 3:
+        for (const Ref<StateTransition>& way : ways)
+            ask(&way->RunTime);
+        break;
+    case 4:
+        for (const Ref<StateTransition>& way : ways) {
+            ask(way->RunTime.Address());
+            ask(way->TransitionCondition.Address());
+        }
+        break;
+    default: break;
+    }
+}
 
 } // namespace Dravik

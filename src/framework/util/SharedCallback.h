@@ -74,6 +74,9 @@ public:
     }
 
     explicit operator bool() const { return m_body != nullptr; }
+    // Where the shared block lies, without reading it, so that a caller can ask memory for it ahead of a call; null
+    // when empty.
+    const void* Address() const { return m_body.get(); }
     // A callback equals only its own copies.
     bool operator==(const SharedCallback&) const = default;
 
