@@ -18,6 +18,14 @@ constexpr float UprightFrom = 44;
 constexpr float UprightTo = 134;
 constexpr float StandstillSqrLength = 9.99999944e-11f;
 
+// Units ask for the state that they are in already in every step: walking ones for their walk, resting ones for their
+// rest. A machine has one state of each id, and the running one is among them, so that one is asked first.
+EntityState* StateNamed(const AnimationBaseMachine& machine, std::string_view id)
+{
+    EntityState* current = machine.CurState;
+    return current && current->ID == id ? current : machine.FindState(id);
+}
+
 void Turn(AnimationBaseMachine& machine, const AnimationStateAddFlag& flags)
 {
     EntityState& state = *machine.CurState;
@@ -70,7 +78,7 @@ EntityState* AnimationStatesManager::SetMachineState(AnimationBaseMachine& machi
 EntityState* AnimationStatesManager::Request(AnimationBaseMachine& machine, const std::string& name,
                                              const AnimationStateAddFlag& flags, float duration)
 {
-    EntityState* wanted = machine.FindState(name);
+    EntityState* wanted = StateNamed(machine, name);
     if (!wanted) {
         // Whoever waits for the end of a birth or a death must not wait for a clip that is not there.
         AnimationStateEventHub::I().StateEnd(name, machine.Token);
@@ -153,12 +161,8 @@ void AnimationStatesManager::ActorMove(AnimationBaseMachine& machine, Vector2 v,
 {
     if (machine.CurState && machine.CurState->IsDirectional() && v.SqrLength() < StandstillSqrLength)
         return;
-    // Every walking actor asks in every step, and most of them walk already: a machine has one state of each id, and
-    // the running one is among them.
     const std::string& move = AnimationStateName::Move;
-    EntityState* state =
-        machine.CurState && machine.CurState->ID == move ? machine.CurState.Get() : machine.FindState(move);
-    if (state)
+    if (EntityState* state = StateNamed(machine, move))
         Request(machine, *state, {.Direction = DirectionOf(*state, v), .IgnoreFreeze = ignoreFreeze}, -1);
     else
         Request(machine, move, {.Direction = AnimationDirection::Right, .IgnoreFreeze = ignoreFreeze}, -1);

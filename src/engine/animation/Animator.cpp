@@ -422,11 +422,15 @@ StateBehaviour& Animator::BehaviourOf(int layer, int state, StateBehaviours::Fac
 void Animator::ApplyPose()
 {
     for (int layer = 0; HasLayer(layer); ++layer) {
-        AnimationClip& clip = *StateOf(layer).clip;
-        if (clip.Tracks().empty()) {
+        Playhead& playhead = m_playheads[layer];
+        if (playhead.still) {
             continue;
         }
-        Playhead& playhead = m_playheads[layer];
+        AnimationClip& clip = *StateOf(layer).clip;
+        if (clip.Tracks().empty()) {
+            playhead.still = true;
+            continue;
+        }
         if (playhead.binding == Pose::Unbound) {
             playhead.binding = m_pose.Bind(Owner(), clip);
         }
@@ -474,7 +478,7 @@ void Animator::Restart()
 
 void Animator::Enter(int layer, int state, float time)
 {
-    m_playheads[layer] = {state, time, Playhead::Phase::Entering, false, ++m_entries};
+    m_playheads[layer] = {state, time, Playhead::Phase::Entering, false, false, ++m_entries};
 }
 
 } // namespace Engine

@@ -61,6 +61,9 @@ private:
         // In a pose that only a parameter can take it out of, with no transition open: until a parameter is written,
         // an update has nothing to do for it.
         bool resting = false;
+        // The state's clip drives nothing, as in the rest of a layer that plays only now and then. Found the first time
+        // that it is posed in this entry: a clip's tracks never change.
+        bool still = false;
         // Changes with every entry, so that a callback's interference is noticed.
         uint32_t entry = 0;
         // Of the state's clip, from the first time that it is posed in this entry.

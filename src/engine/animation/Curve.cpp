@@ -66,4 +66,14 @@ float Curve::At(float time) const
     return from.value + rise * t * t * (3 - 2 * t) + span * t * (1 - t) * bend;
 }
 
+bool Curve::IsSameAs(const Curve& other) const
+{
+    const auto bits = [](float number) { return std::bit_cast<uint32_t>(number); };
+    return m_level == other.m_level &&
+           std::ranges::equal(m_points, other.m_points, [&](const Point& one, const Point& another) {
+               return bits(one.key.time) == bits(another.key.time) && bits(one.key.value) == bits(another.key.value) &&
+                      one.key.ease == another.key.ease && bits(one.slope) == bits(another.slope);
+           });
+}
+
 } // namespace Engine

@@ -23,6 +23,9 @@ public:
 
     float At(float time) const;
 
+    // Bit for bit the same keys, and so the same value at every time.
+    bool IsSameAs(const Curve& other) const;
+
 private:
     // A key with the slope of the curve through it, side by side for the many curves of a frame.
     struct Point {

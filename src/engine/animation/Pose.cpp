@@ -225,26 +225,30 @@ void Pose::EachAwake(Visit visit) const
 
 void Pose::Mix(const AnimationClip& clip, Binding binding, float time)
 {
-    const std::span<const int16_t> channels = std::span(m_links).subspan(binding, clip.Tracks().size());
+    const std::span<Link> links = std::span(m_links).subspan(binding, clip.Tracks().size());
     uint64_t woken = 0;
-    for (size_t i = 0; i < channels.size(); ++i) {
-        if (channels[i] < 0) {
+    float value = 0;
+    for (size_t i = 0; i < links.size(); ++i) {
+        if (links[i].channel < 0) {
             continue;
         }
         const AnimationClip::Track& track = clip.Tracks()[i];
-        const float value = track.curve.At(time);
+        // The value of the track before is this one's too.
+        if (!links[i].repeats) {
+            value = track.curve.At(time);
+        }
         if (track.property == AnimatedProperty::Sprite) {
-            SpriteChannel& channel = m_spriteChannels[channels[i]];
+            SpriteChannel& channel = m_spriteChannels[links[i].channel];
             channel.driven = true;
             if (!track.sprites.empty()) {
                 channel.mixed = track.sprites[static_cast<size_t>(value)];
             }
             continue;
         }
-        Channel& channel = m_channels[channels[i]];
+        Channel& channel = m_channels[links[i].channel];
         channel.mixed = channel.driven ? Blended(BlendOf(track.property), channel.mixed, value) : value;
         channel.driven = true;
-        woken |= BitOf(static_cast<size_t>(channels[i]));
+        woken |= BitOf(static_cast<size_t>(links[i].channel));
     }
     m_awake |= woken;
 }
@@ -329,8 +333,12 @@ Pose::Binding Pose::Bind(SceneObject& root, AnimationClip& clip)
     auto bound = std::ranges::find_if(m_clips, [&](const BoundClip& each) { return each.clip.Get() == &clip; });
     if (bound == m_clips.end()) {
         bound = m_clips.insert(bound, {&clip, static_cast<Binding>(m_links.size())});
-        for (const AnimationClip::Track& track : clip.Tracks()) {
-            m_links.push_back(ChannelFor(root, track));
+        const std::vector<AnimationClip::Track>& tracks = clip.Tracks();
+        for (size_t i = 0; i < tracks.size(); ++i) {
+            const int16_t channel = ChannelFor(root, tracks[i]);
+            const bool repeats =
+                channel >= 0 && i > 0 && m_links.back().channel >= 0 && tracks[i].curve.IsSameAs(tracks[i - 1].curve);
+            m_links.push_back({channel, repeats});
         }
     }
     return bound->firstLink;

@@ -42,6 +42,12 @@ private:
     struct Channel;
     struct SpriteChannel;
 
+    struct Link {
+        int16_t channel;
+        // Its track follows the same curve as the one before, which has a channel too: both scales of a part, say.
+        bool repeats = false;
+    };
+
     struct BoundClip {
         Ref<AnimationClip> clip;
         Binding firstLink;
@@ -57,7 +63,7 @@ private:
     std::vector<Channel> m_channels;
     // The channel for each track of each clip, among the sprite channels for a sprite track and among the others for
     // the rest; -1 without a target.
-    std::vector<int16_t> m_links;
+    std::vector<Link> m_links;
     std::vector<SpriteChannel> m_spriteChannels;
     // A pose binds the clips of all its states, and most of their channels rest at any time: a write need not read
     // those. One bit for each of the first 64 channels, set for each that is driven or displaced; one that has come

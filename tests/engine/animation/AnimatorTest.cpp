@@ -266,6 +266,25 @@ TEST_F(AnimatorTest, ASpriteTrackSwapsFramesBesideNumbersOfTheSameNodeAndGivesTh
     EXPECT_EQ(sprite.glow, 0);
 }
 
+// Both scales of a part often follow one curve, which is then found once for both: a track without a target between
+// them must not leave the next one a value of its own.
+TEST_F(AnimatorTest, TracksThatShareACurveEachTakeItsValue)
+{
+    const Curve rise({{0, 0}, {1, 2, Ease::Linear}}, false);
+    const Curve swell({{0, 2}, {1, 4, Ease::Linear}}, false);
+    UseTracks({
+        {"body", AnimatedProperty::X, swell},
+        {"absent", AnimatedProperty::X, rise},
+        {"body", AnimatedProperty::Y, rise},
+        {"body", AnimatedProperty::ScaleX, swell},
+        {"body", AnimatedProperty::ScaleY, swell},
+    });
+    body->SetLocalPosition({1, 1});
+    Run(0.25f);
+    EXPECT_EQ(body->LocalPosition(), (Vector2{3.5f, 1.5f}));
+    EXPECT_EQ(body->LocalScale(), (Vector2{2.5f, 2.5f}));
+}
+
 TEST_F(AnimatorTest, AFigureOfManyPartsPosesThemAllAndLetsThemAllRest)
 {
     std::vector<SceneObject*> parts;

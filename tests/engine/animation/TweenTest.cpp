@@ -61,5 +61,16 @@ TEST(Curve, ALevelCurveHoldsItsValueBitForBit)
     EXPECT_EQ(bits(negativeZero.At(0.9f)), bits(-0.0f));
 }
 
+TEST(Curve, IsTheSameAsAnotherOnlyWithTheSameKeysBitForBit)
+{
+    const Curve curve({{0, 1}, {0.5f, 1.2f}, {1, 1}}, true);
+    EXPECT_TRUE(curve.IsSameAs(Curve({{0, 1}, {0.5f, 1.2f}, {1, 1}}, true)));
+    for (const Curve& other : {Curve({{0, 1}, {0.5f, 1.2f, Ease::InQuad}, {1, 1}}, true),
+                               Curve({{0, 1}, {0.5f, 1.2f}}, true), Curve({{0, 1}, {0.6f, 1.2f}, {1, 1}}, true)}) {
+        EXPECT_FALSE(curve.IsSameAs(other));
+    }
+    EXPECT_FALSE(Curve({{0, 0.0f}}, false).IsSameAs(Curve({{0, -0.0f}}, false)));
+}
+
 } // namespace
 } // namespace Engine
