@@ -1,6 +1,7 @@
 #include "engine/navigation/NavAgent.h"
 
 #include "base/Lists.h"
+#include "engine/Prefetch.h"
 #include "engine/navigation/Crowd.h"
 #include "engine/navigation/NavAgentType.h"
 #include "engine/navigation/NavSurface.h"
@@ -18,6 +19,9 @@ constexpr float SnapReach = 2;
 constexpr float CornerLife = 0.25f;
 // Seconds before its goal at which an agent starts to slow down.
 constexpr float ArrivalTime = 0.2f;
+// Bytes at the front of an agent and of its object that a step reads.
+constexpr size_t AgentFront = 128;
+constexpr size_t OwnerFront = 128;
 
 // What the step works with, kept for the sake of the memory.
 struct Roll {
@@ -111,6 +115,14 @@ void NavAgent::StepAll(float seconds)
     // One pass forgets the agents that are gone or disabled and places the others, so that each comes from memory once.
     size_t kept = 0;
     for (size_t i = 0; i < roll.listed.size(); ++i) {
+        // An agent and its object lie apart, and the object is found through the agent, so it is asked for once the
+        // agent has come.
+        if (i + PrefetchDistance < roll.listed.size()) {
+            PrefetchBytes(roll.listed[i + PrefetchDistance], AgentFront);
+        }
+        if (i + PrefetchDistance / 2 < roll.listed.size()) {
+            PrefetchBytes(roll.listed[i + PrefetchDistance / 2]->OwnerIfAny(), OwnerFront);
+        }
         NavAgent* agent = roll.listed[i];
         if (agent->IsDestroyed() || !agent->IsActiveAndEnabled()) {
             agent->m_listed = false;

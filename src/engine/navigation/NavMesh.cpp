@@ -2,6 +2,7 @@
 
 #include "base/Error.h"
 
+#include <DetourCommon.h>
 #include <DetourNavMesh.h>
 #include <DetourNavMeshBuilder.h>
 #include <DetourNavMeshQuery.h>
@@ -239,12 +240,29 @@ Vector2 NavMesh::NextCorner(const NavPoint& from, const NavPoint& to) const
 
 NavPoint NavMesh::Slide(const NavPoint& from, Vector2 to) const
 {
+    // A step is short, so it mostly ends in the polygon that it starts from. The surface's walk then stops at once with
+    // the very point, and this finds that answer without the walk, by the same test on the same corners.
+    const Point3 start = Lift(from.position);
+    const Point3 end = Lift(to);
+    const dtMeshTile* tile = nullptr;
+    const dtPoly* polygon = nullptr;
+    if (dtVisfinite(start.data()) && dtVisfinite(end.data()) &&
+        dtStatusSucceed(m_detour->mesh->getTileAndPolyByRef(PolygonOf(from), &tile, &polygon))) {
+        std::array<float, size_t{3} * DT_VERTS_PER_POLYGON> corners{};
+        for (size_t i = 0; i < polygon->vertCount; ++i) {
+            std::copy_n(&tile->verts[size_t{polygon->verts[i]} * 3], 3, &corners[i * 3]);
+        }
+        if (dtPointInPolygon(end.data(), corners.data(), polygon->vertCount)) {
+            return {from.polygon, to};
+        }
+    }
+
     constexpr int MostVisited = 16;
     std::array<dtPolyRef, MostVisited> visited{};
     int visitedCount = 0;
     Point3 reached{};
-    m_detour->query->moveAlongSurface(PolygonOf(from), Lift(from.position).data(), Lift(to).data(), &m_detour->filter,
-                                      reached.data(), visited.data(), &visitedCount, MostVisited);
+    m_detour->query->moveAlongSurface(PolygonOf(from), start.data(), end.data(), &m_detour->filter, reached.data(),
+                                      visited.data(), &visitedCount, MostVisited);
     return visitedCount == 0 ? from : NavPoint{visited[visitedCount - 1], Flatten(reached.data())};
 }
 

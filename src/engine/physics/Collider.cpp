@@ -61,11 +61,10 @@ Rect Collider::Bounds() const
     return Rect::FromCenter(shape.center, shape.Extent() * 2);
 }
 
-RigidBody* Collider::Body()
+RigidBody* Collider::FindBody()
 {
-    if (!std::exchange(m_bodyKnown, true)) {
-        m_body = Owner().GetInParents<RigidBody>();
-    }
+    m_bodyKnown = true;
+    m_body = Owner().GetInParents<RigidBody>();
     return m_body;
 }
 

@@ -33,8 +33,9 @@ public:
 
     Shape WorldShape() const;
     Rect Bounds() const;
-    // The body on this object or the nearest one above it.
-    RigidBody* Body();
+    // The body on this object or the nearest one above it. A step asks for it pair after pair, so once it is found it
+    // is answered inline.
+    RigidBody* Body() { return m_bodyKnown ? m_body.Get() : FindBody(); }
 
     // Puts the owner at a world position so that the next step also meets what lay on the way, in order of travel.
     // The way starts anew at activation and wherever the position is set by other means.
@@ -60,6 +61,7 @@ private:
 
     // That of its entry in the contact world; 0 while it is disabled.
     uint64_t Ticket() const;
+    RigidBody* FindBody();
     // Where its owner's world placement is `world`. The form is known without a virtual call, so that a step reads
     // of a collider only the line from its offset on, which holds everything that its shape and way need. Defined in
     // ColliderShape.h, where both forms are complete, so that a step takes it inline.

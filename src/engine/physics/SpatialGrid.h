@@ -30,7 +30,9 @@ public:
     // `kind`, 0 to 31, lets a query pass over the boxes of kinds that it does not seek.
     void Insert(uint32_t id, const Box& box, int kind = 0);
 
-    // Calls `visit(id)` once for each overlapping box of the kinds in `kinds`, a bit for each.
+    // Calls `visit(id)` once for each overlapping box of the kinds in `kinds`, a bit for each. Large boxes come first,
+    // as they were inserted; the others by the lowest row and then the leftmost column of the cells that they share
+    // with `box`, and within a cell the last inserted first. Steering sums its neighbours in this order.
     template <class Visit>
     void Query(const Box& box, Visit&& visit, uint32_t kinds = ~0U) const
     {
