@@ -59,14 +59,10 @@ struct ActorFrameFields {
     bool IsGumantongHitCD = false; // the direct trigger's cool-down after a hit
 
     int32_t HP = 2;
-    int32_t MaxHP = 2;
-    int32_t Level = 1;
 
     float SightRange = 0;
     float AttackRange = 0;
     float EscapeRange = 0;
-    float BasicAttackSpeed = 1.0f;
-    float AttackSpeedAddScale = 0;
     float SpeedBase = 12.0f;
     float SpeedDash = 20.0f;
     float ExtraSpeedAddScale = 0;
@@ -89,6 +85,12 @@ public:
     static constexpr float PushingSpeed = 8.0f;
 
     std::string UID; // names this actor in events, and keys its animation and behaviour machines
+
+    // Read by heals, shots and the player's own displays, not by every actor in every frame.
+    int32_t MaxHP = 2;
+    int32_t Level = 1;
+    float BasicAttackSpeed = 1.0f;
+    float AttackSpeedAddScale = 0;
 
     std::vector<Ref<MapActorFuncs>> MapFuncs;
     std::vector<Ref<ActorBuff>> Buffs;
