@@ -13,11 +13,28 @@ namespace Velmora {
 
 class ActorBuff;
 class ActorMark;
+class ActorObj;
 class MapActorFuncs;
 class MapRoomData;
+class MapScene;
 class SummonEffectNode;
 class SuppliesEffectNode;
 class CsvActor;
+
+// The view that a map scene lists for an actor, kept with the actor, whose events reach their view many times a frame:
+// reading it here spares those a search of the scene's list. Only the scene writes it, as it lists and unlists the
+// view, and it names the scene by serial, so that no other scene, nor one made later at the same address, reads it as
+// its own.
+class ListedView {
+public:
+    ActorObj* In(const Object& scene) const { return m_scene == scene.Serial() ? m_view : nullptr; }
+
+private:
+    friend class MapScene;
+
+    uint64_t m_scene = 0;
+    ActorObj* m_view = nullptr;
+};
 
 // What a battle frame reads of an actor. Hundreds of enemies are given orders, walk and are hit in every frame, and
 // wait on memory more than on sums, so Actor takes these as the base that follows the object's header: they share its
@@ -42,19 +59,18 @@ struct ActorFrameFields {
     bool IsGumantongHitCD = false; // the direct trigger's cool-down after a hit
 
     int32_t HP = 2;
-    int32_t MaxHP = 2;
-    int32_t Level = 1;
 
     float SightRange = 0;
     float AttackRange = 0;
     float EscapeRange = 0;
-    float BasicAttackSpeed = 1.0f;
-    float AttackSpeedAddScale = 0;
     float SpeedBase = 12.0f;
     float SpeedDash = 20.0f;
     float ExtraSpeedAddScale = 0;
 
     int32_t TID = 0; // the key of `Csv`
+
+    // What the hub's events about an actor read to reach its view.
+    ListedView View;
 };
 
 // The record of anything that stands in a room: the player, enemies, summons, pickups, chests, doors, walls and traps.
@@ -69,6 +85,12 @@ public:
     static constexpr float PushingSpeed = 8.0f;
 
     std::string UID; // names this actor in events, and keys its animation and behaviour machines
+
+    // Read by heals, shots and the player's own displays, not by every actor in every frame.
+    int32_t MaxHP = 2;
+    int32_t Level = 1;
+    float BasicAttackSpeed = 1.0f;
+    float AttackSpeedAddScale = 0;
 
     std::vector<Ref<MapActorFuncs>> MapFuncs;
     std::vector<Ref<ActorBuff>> Buffs;

@@ -46,6 +46,7 @@ public:
     Ref<ActorObj> PlayerObj; // empty until the player is born
     std::vector<Ref<ActorObj>> BorningActors;
     // In order of birth, which decides the order of hits. A kill or a drop changes it: collect first, then raise.
+    // Changed only by AddToActorDic and RemoveFromActorDic, which keep each actor's `View` with it.
     OrderedMap<Ref<Actor>, Ref<ActorObj>> ActorDic;
     std::vector<Ref<ActorObj>> DeathingActors;
     std::vector<Ref<ActorObj>> HideObjs; // waiting for a rebirth

@@ -10,6 +10,11 @@ void GameDriver::RegUpdate(IUpdate& obj, bool add)
     IUpdates.Register(obj, add);
 }
 
+void GameDriver::RegUpdateReading(IUpdate& obj, const void* alsoRead)
+{
+    IUpdates.Register(obj, true, alsoRead);
+}
+
 void GameDriver::UnregSoleUpdate(IUpdate& obj)
 {
     IUpdates.RemoveSole(obj);

@@ -23,6 +23,9 @@ public:
     // With `add`, appends to the list, even a second time; otherwise removes the first copy. See UpdateList for what
     // happens in mid-walk.
     void RegUpdate(IUpdate& obj, bool add);
+    // Appends, as RegUpdate(obj, true) does, and has the walk ask memory ahead for the start of `alsoRead`, another
+    // block that the update reads in every frame. See UpdateList::Register.
+    void RegUpdateReading(IUpdate& obj, const void* alsoRead);
     // The same as RegUpdate(obj, false) for a callback that stands in the list at most once, as one that remembers
     // whether it is there does; it is found without a walk past the long-lived entries.
     void UnregSoleUpdate(IUpdate& obj);

@@ -15,13 +15,17 @@ namespace Velmora {
 template <class Callback>
 class UpdateList {
 public:
-    // Appends, or removes the first copy if there is one.
-    void Register(Callback& callback, bool add)
+    // Appends, or removes the first copy if there is one. A callback appended with `alsoRead` has the walk ask ahead
+    // for the first two lines of that block too: one that its call reads in every walk besides the callback and its
+    // scene object, such as a component that it holds for its whole life. It is only prefetched, which reads nothing,
+    // so it may go before the callback does.
+    void Register(Callback& callback, bool add, const void* alsoRead = nullptr)
     {
         if (add) {
             const Base::Object* object = Base::ObjectOf(&callback);
             const auto* behaviour = dynamic_cast<const Engine::Behaviour*>(object);
-            m_entries.push_back({&callback, Base::Lifeline(object), behaviour ? behaviour->OwnerIfAny() : nullptr});
+            m_entries.push_back(
+                {&callback, Base::Lifeline(object), behaviour ? behaviour->OwnerIfAny() : nullptr, alsoRead});
             return;
         }
         const auto found = std::find_if(m_entries.begin(), m_entries.end(), Holds(callback));
@@ -49,8 +53,11 @@ public:
                 m_entries[latest].life.Prefetch();
             if (const size_t later = index + Engine::PrefetchDistance; later < m_entries.size())
                 PrefetchCall(m_entries[later].callback);
-            if (const size_t sooner = index + Engine::PrefetchDistance / 2; sooner < m_entries.size())
+            if (const size_t sooner = index + Engine::PrefetchDistance / 2; sooner < m_entries.size()) {
                 Engine::Prefetch(m_entries[sooner].owner);
+                if (const void* alsoRead = m_entries[sooner].alsoRead)
+                    PrefetchTwoLines(alsoRead);
+            }
             if (m_entries[index].life.IsCut())
                 m_entries.erase(m_entries.begin() + static_cast<std::ptrdiff_t>(index));
             else
@@ -69,10 +76,12 @@ private:
     // class that is updated in every frame keeps what its update reads. The address is the entry's own, so nothing
     // is read to find it, and the lines before it, which hold the object's and the behaviour's bookkeeping, are
     // left alone.
-    static void PrefetchCall(const Callback* callback)
+    static void PrefetchCall(const Callback* callback) { PrefetchTwoLines(callback); }
+
+    static void PrefetchTwoLines(const void* block)
     {
         constexpr size_t CacheLine = 64;
-        const auto* first = reinterpret_cast<const char*>(callback);
+        const auto* first = static_cast<const char*>(block);
         __builtin_prefetch(first);
         __builtin_prefetch(first + CacheLine);
         // As in Engine::PrefetchBytes: or g++ finds that the calls have no effect, and drops them.
@@ -85,6 +94,7 @@ private:
         // The scene object of a behaviour, which nearly every update reads. It is only ever prefetched, which reads
         // nothing, so it may outlive its object.
         const Engine::SceneObject* owner;
+        const void* alsoRead;
     };
 
     std::vector<Entry> m_entries;

@@ -77,6 +77,21 @@ TEST_F(ActorsInBattle, APackBornOnOneSpotChasesFacingItsWayAndSpreadsOut)
     }
 }
 
+TEST_F(ActorsInBattle, TheRoomGivesAViewForItsActorOnlyWhileItListsIt)
+{
+    const Ref<Actor> first = Born(Burr, {9, 0});
+    const ActorObj* firstView = &ViewOf(*first);
+    EXPECT_EQ(firstView->Actor, first);
+    ActorManager::I().RemoveActor(*first, "noani");
+    EXPECT_EQ(ActorExt::GetActorObj(*first), nullptr);
+
+    // The pool hands the released view to the next enemy of the kind.
+    const Ref<Actor> second = Born(Burr, {9, 0});
+    EXPECT_EQ(&ViewOf(*second), firstView);
+    EXPECT_EQ(ViewOf(*second).Actor, second);
+    EXPECT_EQ(ActorExt::GetActorObj(*first), nullptr);
+}
+
 TEST_F(ActorsInBattle, ACowardFleesAndAPushBackMovesAnEnemyWhichThenWalksOn)
 {
     const Ref<Actor> coward = Born(Skulk, {2, 0});

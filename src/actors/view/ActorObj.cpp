@@ -158,6 +158,7 @@ void ActorObj::SetActor(Velmora::Actor& a)
     ActorViewRouter& router = ActorViewRouter::I();
     router.Unbind(*this);
     Actor = a;
+    m_showsPlayer = a.Is<Player>();
     router.Bind(*this);
 
     Owner().name = fmt::format("{} {} {}", Require(a.Csv).debugName, a.Serial(), Serial());
@@ -252,11 +253,6 @@ void ActorObj::SetContent(IActorShowContent& showContent)
     const char* frame = static_cast<int32_t>(node.node_big_type) == EffectorBigType ? "ExternalFrame" : "InternalFrame";
     ItemFrameRender->sprite =
         AssetManager::LoadSkillNodeIconFrame(frame + std::to_string(showContent.quality()), &Owner());
-}
-
-bool ActorObj::ShowsPlayer() const
-{
-    return Actor && Actor->Is<Player>();
 }
 
 SpriteRenderer* ActorObj::ActorRender() const

@@ -54,12 +54,14 @@ public:
     bool IsDashing = false;
 
 private:
+    // Whether `Actor` is a player, which a step asks of every view, and which only SetActor can change.
+    bool m_showsPlayer = false;
     // What UpDateLayer last gave the sprites, which nothing else sorts. Most of the views stand still in most frames,
     // and so do their orders.
     int m_sortingOrder = std::numeric_limits<int>::min(); // none yet: no order is as low
 
 public:
-    Ref<Velmora::Actor> Actor;
+    Ref<Velmora::Actor> Actor; // set by SetActor alone
     // Parts of the template. Each may be missing; there are more below and at the end.
     std::vector<Ref<SpriteRenderer>> SRs; // the first is the body
 
@@ -145,7 +147,7 @@ private:
     void SetCollider2DSizeScale(float addscale);
     void UpDateLayer();
     void ReportContact(Engine::Collider& other, bool enter);
-    bool ShowsPlayer() const;
+    bool ShowsPlayer() const { return m_showsPlayer; }
 
     // ActorObjLife.cpp
     void OnActorBornAnimationEnd();

@@ -54,7 +54,8 @@ void BulletObj::OnCreate()
     ProjectileObj::OnCreate();
     Owner().name = fmt::format("bullet{}", Serial());
     m_collider = Require(Owner().Get<Collider>());
-    GameDriver::I().RegUpdate(*this, true);
+    // The flight sweeps the collider in every frame, and it stays with the bullet.
+    GameDriver::I().RegUpdateReading(*this, m_collider.Get());
     EventHub::I().OnProjectileNodeLoseEffect += Handler(this, &BulletObj::OnProjectileNodeLoseEffect);
 }
 

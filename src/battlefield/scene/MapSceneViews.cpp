@@ -114,7 +114,9 @@ void SetUpColliders(const ActorObj& view, const CsvActor& row)
 
 ActorObj* MapScene::GetActorObj(const Actor& actor) const
 {
-    // The key is only compared.
+    if (ActorObj* view = actor.View.In(*this))
+        return view;
+    // An actor that another scene listed later names that one. The key is only compared.
     const Ref<ActorObj>* view = ActorDic.Find(const_cast<Actor&>(actor));
     return view ? view->Get() : nullptr;
 }
@@ -122,11 +124,15 @@ ActorObj* MapScene::GetActorObj(const Actor& actor) const
 void MapScene::AddToActorDic(Actor& actor, ActorObj& ao)
 {
     ActorDic.Set(actor, ao);
+    actor.View.m_scene = Serial();
+    actor.View.m_view = &ao;
 }
 
 void MapScene::RemoveFromActorDic(Actor& actor)
 {
     ActorDic.Remove(actor);
+    if (actor.View.In(*this))
+        actor.View = {};
 }
 
 ActorObj* MapScene::FindNearestActorFromPos(Vector2 pos, const std::function<bool(ActorObj&)>& filter) const
