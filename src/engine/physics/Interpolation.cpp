@@ -12,8 +12,9 @@ namespace {
 // What a stride reads of its object: the world placement, the teleport count and what a glide needs besides.
 constexpr size_t PlacementBytes = 128;
 
-// One move of the last step, in the world. The object is held by its lifeline alone, so that a walk can ask for its
-// lines ahead without reading the lifeline first.
+// One move of the last step, in the world. The object is a raw pointer that is read only once its lifeline says that
+// it is alive, as a Weak would read it; apart, the two let a walk ask for the object's lines ahead without reading the
+// lifeline first.
 struct Stride {
     SceneObject* object;
     Lifeline life;
