@@ -52,7 +52,7 @@ void SpriteRenderer::Draw(DrawList& list)
     const std::optional<PlacedQuad> placed = list.Place(quad);
     if (!placed || color.a <= 0)
         return;
-    list.AddSprite(*picture, *placed, OwnTint());
+    list.AddQuad(&picture->Page(), picture->Uv(), *placed, OwnTint());
 
     const auto& silhouette = picture->SilhouetteUv();
     if (!silhouette)
