@@ -35,6 +35,7 @@ void DrawList::Begin(const PixelRect& viewport, const Rect& view, const Color& b
     m_offset = {static_cast<float>(viewport.x) - view.x * m_scale,
                 static_cast<float>(viewport.y + viewport.height) + view.y * m_scale};
     m_clips.assign(1, viewport);
+    NoteClip();
     m_vertexCount = 0;
     m_indexCount = 0;
     m_batches.clear();
@@ -155,12 +156,22 @@ void DrawList::PushClip(const Rect& area)
     clip.width = within(bottomRight.x, outer.x, outer.width) - clip.x;
     clip.height = within(bottomRight.y, outer.y, outer.height) - clip.y;
     m_clips.push_back(clip.width > 0 && clip.height > 0 ? clip : PixelRect{});
+    NoteClip();
 }
 
 void DrawList::PopClip()
 {
-    if (m_clips.size() > 1)
+    if (m_clips.size() > 1) {
         m_clips.pop_back();
+        NoteClip();
+    }
+}
+
+void DrawList::NoteClip()
+{
+    const PixelRect& clip = m_clips.back();
+    m_clipBounds = {static_cast<float>(2 * clip.x + clip.width), static_cast<float>(2 * clip.y + clip.height),
+                    static_cast<float>(clip.width), static_cast<float>(clip.height)};
 }
 
 } // namespace Engine

@@ -146,6 +146,8 @@ private:
     // The rare parts of Reserve: a batch for a new page, blend or clip, and room in the buffers for that many more.
     void StartBatch(Texture* texture, Blend blend);
     void Grow(int vertices, int indices);
+    // After every change of the clip in force.
+    void NoteClip();
     // Adds a quad that was placed, whatever its colour. Inlined, as the drawing of nearly every sprite ends here.
     [[gnu::always_inline]] void Put(Texture* texture, const Rect& uv, const PlacedQuad& quad, Rgba color);
 
@@ -173,6 +175,15 @@ private:
     float m_scale = 1;
     Vector2 m_offset;
     std::vector<PixelRect> m_clips;
+    // The clip in force as Place measures it, found when the clip changes rather than for every quad: twice its
+    // centre, and its extent.
+    struct ClipBounds {
+        float twiceCentreX = 0;
+        float twiceCentreY = 0;
+        float width = 0;
+        float height = 0;
+    };
+    ClipBounds m_clipBounds;
     std::vector<Vertex> m_vertices;
     std::vector<int> m_indices;
     size_t m_vertexCount = 0;
@@ -229,12 +240,12 @@ inline std::optional<PlacedQuad> DrawList::Place(const Quad& quad) const
     const Vector2 corner = placed.m_corner = ToPixels(quad.origin);
     const Vector2 right = placed.m_right = {quad.right.x * m_scale, -quad.right.y * m_scale};
     const Vector2 up = placed.m_up = {quad.up.x * m_scale, -quad.up.y * m_scale};
-    const PixelRect& clip = m_clips.back();
+    const ClipBounds& clip = m_clipBounds;
     // Twice the distance between the centres, against the sum of the extents. A NaN anywhere fails the test.
-    const float apartX = 2 * corner.x + right.x + up.x - static_cast<float>(2 * clip.x + clip.width);
-    const float apartY = 2 * corner.y + right.y + up.y - static_cast<float>(2 * clip.y + clip.height);
-    if (clip.width > 0 && std::abs(apartX) < std::abs(right.x) + std::abs(up.x) + static_cast<float>(clip.width) &&
-        std::abs(apartY) < std::abs(right.y) + std::abs(up.y) + static_cast<float>(clip.height))
+    const float apartX = 2 * corner.x + right.x + up.x - clip.twiceCentreX;
+    const float apartY = 2 * corner.y + right.y + up.y - clip.twiceCentreY;
+    if (clip.width > 0 && std::abs(apartX) < std::abs(right.x) + std::abs(up.x) + clip.width &&
+        std::abs(apartY) < std::abs(right.y) + std::abs(up.y) + clip.height)
         return placed;
     return std::nullopt;
 }
