@@ -3,9 +3,7 @@
 #include "engine/render/Sprite.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
-#include <cstring>
 
 namespace Engine {
 namespace {
@@ -13,34 +11,11 @@ namespace {
 // A guard against a window so large that filling it would stall the frame.
 constexpr float MaxRepeats = 65536;
 
-// Nothing that shows: all four channels are 0. Asked of every quad, so as one word.
-bool IsClear(Rgba color)
-{
-    return std::bit_cast<uint32_t>(color) == 0;
-}
-
-// Asked of every quad, so as one comparison of all four fields, which have no padding between them.
-bool SameClip(const PixelRect& a, const PixelRect& b)
-{
-    static_assert(sizeof(PixelRect) == 4 * sizeof(int));
-    return std::memcmp(&a, &b, sizeof(PixelRect)) == 0;
-}
-
 // `part` has y up and texture coordinates have y down.
 Rect UvOfPart(const Rect& uv, const Rect& part)
 {
     return {uv.x + part.x * uv.width, uv.y + (1 - part.y - part.height) * uv.height, part.width * uv.width,
             part.height * uv.height};
-}
-
-void WriteQuadIndices(int* indices, int bottomLeft, int bottomRight, int topRight, int topLeft)
-{
-    indices[0] = bottomLeft;
-    indices[1] = bottomRight;
-    indices[2] = topRight;
-    indices[3] = bottomLeft;
-    indices[4] = topRight;
-    indices[5] = topLeft;
 }
 
 } // namespace
@@ -60,27 +35,10 @@ void DrawList::Begin(const PixelRect& viewport, const Rect& view, const Color& b
     m_offset = {static_cast<float>(viewport.x) - view.x * m_scale,
                 static_cast<float>(viewport.y + viewport.height) + view.y * m_scale};
     m_clips.assign(1, viewport);
+    NoteClip();
     m_vertexCount = 0;
     m_indexCount = 0;
     m_batches.clear();
-}
-
-// Written for the common case, a shape that joins the last batch and fits in the buffers, which every quad takes.
-inline DrawList::Room DrawList::Reserve(Texture* texture, Blend blend, int vertices, int indices)
-{
-    if (m_batches.empty() || m_batches.back().texture != texture || m_batches.back().blend != blend ||
-        !SameClip(m_batches.back().clip, m_clips.back()))
-        StartBatch(texture, blend);
-    if (m_vertexCount + vertices > m_vertices.size() || m_indexCount + indices > m_indices.size())
-        Grow(vertices, indices);
-
-    DrawBatch& batch = m_batches.back();
-    const Room room{&m_vertices[m_vertexCount], &m_indices[m_indexCount], batch.vertexCount};
-    batch.vertexCount += vertices;
-    batch.indexCount += indices;
-    m_vertexCount += vertices;
-    m_indexCount += indices;
-    return room;
 }
 
 void DrawList::StartBatch(Texture* texture, Blend blend)
@@ -97,29 +55,7 @@ void DrawList::Grow(int vertices, int indices)
         m_indices.resize(2 * (m_indexCount + indices));
 }
 
-inline void DrawList::Put(Texture* texture, const Rect& uv, const PlacedQuad& quad, Rgba color)
-{
-    // Room first: the corners are then read after the rare calls that make a batch or grow the buffers, and need not
-    // be kept in registers across them.
-    const Room room = Reserve(texture, Blend::Cover, 4, 6);
-    const Vector2 corner = quad.m_corner;
-    const Vector2 right = quad.m_right;
-    const Vector2 up = quad.m_up;
-    const float uRight = uv.x + uv.width;
-    const float vBottom = uv.y + uv.height;
-    room.vertices[0] = {corner.x, corner.y, color, uv.x, vBottom};
-    room.vertices[1] = {corner.x + right.x, corner.y + right.y, color, uRight, vBottom};
-    room.vertices[2] = {corner.x + right.x + up.x, corner.y + right.y + up.y, color, uRight, uv.y};
-    room.vertices[3] = {corner.x + up.x, corner.y + up.y, color, uv.x, uv.y};
-    WriteQuadIndices(room.indices, room.base, room.base + 1, room.base + 2, room.base + 3);
-}
-
 void DrawList::AddSprite(const Sprite& sprite, const Quad& quad, Tint tint)
-{
-    AddQuad(&sprite.Page(), sprite.Uv(), quad, tint);
-}
-
-void DrawList::AddSprite(const Sprite& sprite, const PlacedQuad& quad, Tint tint)
 {
     AddQuad(&sprite.Page(), sprite.Uv(), quad, tint);
 }
@@ -182,12 +118,6 @@ void DrawList::AddQuad(Texture* texture, const Rect& uv, const Quad& quad, Tint 
         Put(texture, uv, *placed, tint.value);
 }
 
-void DrawList::AddQuad(Texture* texture, const Rect& uv, const PlacedQuad& quad, Tint tint)
-{
-    if (!IsClear(tint.value))
-        Put(texture, uv, quad, tint.value);
-}
-
 void DrawList::AddLightGrid(int columns, int rows, std::span<const Rgba> samples)
 {
     const int stride = columns + 1;
@@ -226,12 +156,22 @@ void DrawList::PushClip(const Rect& area)
     clip.width = within(bottomRight.x, outer.x, outer.width) - clip.x;
     clip.height = within(bottomRight.y, outer.y, outer.height) - clip.y;
     m_clips.push_back(clip.width > 0 && clip.height > 0 ? clip : PixelRect{});
+    NoteClip();
 }
 
 void DrawList::PopClip()
 {
-    if (m_clips.size() > 1)
+    if (m_clips.size() > 1) {
         m_clips.pop_back();
+        NoteClip();
+    }
+}
+
+void DrawList::NoteClip()
+{
+    const PixelRect& clip = m_clips.back();
+    m_clipBounds = {static_cast<float>(2 * clip.x + clip.width), static_cast<float>(2 * clip.y + clip.height),
+                    static_cast<float>(clip.width), static_cast<float>(clip.height)};
 }
 
 } // namespace Engine

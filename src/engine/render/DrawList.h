@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstring>
 #include <optional>
 #include <span>
 #include <vector>
@@ -95,7 +96,6 @@ public:
 
     // `part` picks a piece of the sprite, from (0, 0) at its bottom left to (1, 1), to stretch over the quad.
     void AddSprite(const Sprite& sprite, const Quad& quad, Tint tint);
-    void AddSprite(const Sprite& sprite, const PlacedQuad& quad, Tint tint);
     void AddSprite(const Sprite& sprite, const Quad& quad, Tint tint, const Rect& part);
     // Like a part, but `window` may reach beyond 0..1, where the sprite repeats.
     void AddRepeated(const Sprite& sprite, const Quad& quad, Tint tint, const Rect& window);
@@ -106,7 +106,7 @@ public:
     // `uv` is in texture coordinates, y down.
     void AddQuad(Texture* texture, const Rect& uv, const Quad& quad, Tint tint);
     // For a quad that Place gave under the clip in force now.
-    void AddQuad(Texture* texture, const Rect& uv, const PlacedQuad& quad, Tint tint);
+    [[gnu::always_inline]] void AddQuad(Texture* texture, const Rect& uv, const PlacedQuad& quad, Tint tint);
     // Lights all that was added so far. The samples, where 128 leaves a channel as it is, are the corners of a grid
     // over the view, row by row from the bottom.
     void AddLightGrid(int columns, int rows, std::span<const Rgba> samples);
@@ -142,12 +142,32 @@ private:
         int base;
     };
 
-    Room Reserve(Texture* texture, Blend blend, int vertices, int indices);
+    [[gnu::always_inline]] Room Reserve(Texture* texture, Blend blend, int vertices, int indices);
     // The rare parts of Reserve: a batch for a new page, blend or clip, and room in the buffers for that many more.
     void StartBatch(Texture* texture, Blend blend);
     void Grow(int vertices, int indices);
-    // Adds a quad that was placed, whatever its colour.
-    void Put(Texture* texture, const Rect& uv, const PlacedQuad& quad, Rgba color);
+    // After every change of the clip in force.
+    void NoteClip();
+    // Adds a quad that was placed, whatever its colour. Inlined, as the drawing of nearly every sprite ends here.
+    [[gnu::always_inline]] void Put(Texture* texture, const Rect& uv, const PlacedQuad& quad, Rgba color);
+
+    // Nothing that shows: all four channels are 0. Asked of every quad, so as one word.
+    static bool IsClear(Rgba color) { return std::bit_cast<uint32_t>(color) == 0; }
+    // Asked of every quad, so as one comparison of all four fields, which have no padding between them.
+    static bool SameClip(const PixelRect& a, const PixelRect& b)
+    {
+        static_assert(sizeof(PixelRect) == 4 * sizeof(int));
+        return std::memcmp(&a, &b, sizeof(PixelRect)) == 0;
+    }
+    static void WriteQuadIndices(int* indices, int bottomLeft, int bottomRight, int topRight, int topLeft)
+    {
+        indices[0] = bottomLeft;
+        indices[1] = bottomRight;
+        indices[2] = topRight;
+        indices[3] = bottomLeft;
+        indices[4] = topRight;
+        indices[5] = topLeft;
+    }
 
     PixelRect m_viewport;
     Rect m_view;
@@ -155,6 +175,15 @@ private:
     float m_scale = 1;
     Vector2 m_offset;
     std::vector<PixelRect> m_clips;
+    // The clip in force as Place measures it, found when the clip changes rather than for every quad: twice its
+    // centre, and its extent.
+    struct ClipBounds {
+        float twiceCentreX = 0;
+        float twiceCentreY = 0;
+        float width = 0;
+        float height = 0;
+    };
+    ClipBounds m_clipBounds;
     std::vector<Vertex> m_vertices;
     std::vector<int> m_indices;
     size_t m_vertexCount = 0;
@@ -164,18 +193,59 @@ private:
 
 // Here, as every sprite and every quad asks them.
 
+// Written for the common case, a shape that joins the last batch and fits in the buffers, which every quad takes.
+inline DrawList::Room DrawList::Reserve(Texture* texture, Blend blend, int vertices, int indices)
+{
+    if (m_batches.empty() || m_batches.back().texture != texture || m_batches.back().blend != blend ||
+        !SameClip(m_batches.back().clip, m_clips.back()))
+        StartBatch(texture, blend);
+    if (m_vertexCount + vertices > m_vertices.size() || m_indexCount + indices > m_indices.size())
+        Grow(vertices, indices);
+
+    DrawBatch& batch = m_batches.back();
+    const Room room{&m_vertices[m_vertexCount], &m_indices[m_indexCount], batch.vertexCount};
+    batch.vertexCount += vertices;
+    batch.indexCount += indices;
+    m_vertexCount += vertices;
+    m_indexCount += indices;
+    return room;
+}
+
+inline void DrawList::Put(Texture* texture, const Rect& uv, const PlacedQuad& quad, Rgba color)
+{
+    // Room first: the corners are then read after the rare calls that make a batch or grow the buffers, and need not
+    // be kept in registers across them.
+    const Room room = Reserve(texture, Blend::Cover, 4, 6);
+    const Vector2 corner = quad.m_corner;
+    const Vector2 right = quad.m_right;
+    const Vector2 up = quad.m_up;
+    const float uRight = uv.x + uv.width;
+    const float vBottom = uv.y + uv.height;
+    room.vertices[0] = {corner.x, corner.y, color, uv.x, vBottom};
+    room.vertices[1] = {corner.x + right.x, corner.y + right.y, color, uRight, vBottom};
+    room.vertices[2] = {corner.x + right.x + up.x, corner.y + right.y + up.y, color, uRight, uv.y};
+    room.vertices[3] = {corner.x + up.x, corner.y + up.y, color, uv.x, uv.y};
+    WriteQuadIndices(room.indices, room.base, room.base + 1, room.base + 2, room.base + 3);
+}
+
+inline void DrawList::AddQuad(Texture* texture, const Rect& uv, const PlacedQuad& quad, Tint tint)
+{
+    if (!IsClear(tint.value))
+        Put(texture, uv, quad, tint.value);
+}
+
 inline std::optional<PlacedQuad> DrawList::Place(const Quad& quad) const
 {
     PlacedQuad placed;
     const Vector2 corner = placed.m_corner = ToPixels(quad.origin);
     const Vector2 right = placed.m_right = {quad.right.x * m_scale, -quad.right.y * m_scale};
     const Vector2 up = placed.m_up = {quad.up.x * m_scale, -quad.up.y * m_scale};
-    const PixelRect& clip = m_clips.back();
+    const ClipBounds& clip = m_clipBounds;
     // Twice the distance between the centres, against the sum of the extents. A NaN anywhere fails the test.
-    const float apartX = 2 * corner.x + right.x + up.x - static_cast<float>(2 * clip.x + clip.width);
-    const float apartY = 2 * corner.y + right.y + up.y - static_cast<float>(2 * clip.y + clip.height);
-    if (clip.width > 0 && std::abs(apartX) < std::abs(right.x) + std::abs(up.x) + static_cast<float>(clip.width) &&
-        std::abs(apartY) < std::abs(right.y) + std::abs(up.y) + static_cast<float>(clip.height))
+    const float apartX = 2 * corner.x + right.x + up.x - clip.twiceCentreX;
+    const float apartY = 2 * corner.y + right.y + up.y - clip.twiceCentreY;
+    if (clip.width > 0 && std::abs(apartX) < std::abs(right.x) + std::abs(up.x) + clip.width &&
+        std::abs(apartY) < std::abs(right.y) + std::abs(up.y) + clip.height)
         return placed;
     return std::nullopt;
 }

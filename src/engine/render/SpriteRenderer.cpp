@@ -1,5 +1,6 @@
 #include "engine/render/SpriteRenderer.h"
 
+#include "engine/Prefetch.h"
 #include "engine/render/DrawList.h"
 #include "engine/scene/Fields.h"
 
@@ -31,6 +32,9 @@ void SpriteRenderer::Draw(DrawList& list)
     const Sprite* picture = sprite.Get();
     if (!picture)
         return;
+    // The colour and the glow lie a line further on than what places the sprite. Asked for now, they come in while the
+    // place is found, rather than after it, when the sprite shows.
+    PrefetchBytes(&color, sizeof(color) + sizeof(glow));
 
     const bool tiled = tiledSize.x != 0 && tiledSize.y != 0;
     const Vector2 natural = picture->Size();
@@ -48,7 +52,7 @@ void SpriteRenderer::Draw(DrawList& list)
     const std::optional<PlacedQuad> placed = list.Place(quad);
     if (!placed || color.a <= 0)
         return;
-    list.AddSprite(*picture, *placed, OwnTint());
+    list.AddQuad(&picture->Page(), picture->Uv(), *placed, OwnTint());
 
     const auto& silhouette = picture->SilhouetteUv();
     if (!silhouette)

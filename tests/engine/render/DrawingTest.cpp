@@ -7,6 +7,8 @@
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/text/FontFace.h"
+#include "engine/render/text/GlyphCache.h"
 #include "engine/render/text/WorldText.h"
 #include "engine/render/tiles/TileLayer.h"
 #include "engine/scene/Scene.h"
@@ -488,6 +490,30 @@ TEST_F(Drawing, TextFallsBackFaceByFaceAndSurvivesAFullGlyphCache)
     for (char32_t character = U'汉'; character < U'汉' + 100; ++character)
         Font::Default().DrawGlyph(flood, character, {}, {1, 0}, {0, 1}, Color::White);
     EXPECT_EQ(ColorAt({}), White);
+}
+
+TEST_F(Drawing, GlyphCacheFindsEveryGlyphAgainAfterItGrows)
+{
+    // Ten glyphs at a hundred sizes, each a quarter of a pixel apart: many times what the cache first makes room for.
+    FontFace& face = FontFace::SystemDefault(false);
+    GlyphCache cache;
+    const auto each = [&](auto visit) {
+        for (unsigned glyph = 36; glyph < 46; ++glyph) {
+            for (int step = 0; step < 100; ++step)
+                visit(glyph, 6 + static_cast<float>(step) / GlyphCache::StepsPerPixel);
+        }
+    };
+    std::vector<GlyphCache::Entry> stored;
+    each([&](unsigned glyph, float size) { stored.push_back(cache.Get(face, glyph, size, 0, 0)); });
+
+    auto expected = stored.begin();
+    each([&](unsigned glyph, float size) {
+        const GlyphCache::Entry& found = cache.Get(face, glyph, size, 0, 0);
+        EXPECT_EQ(found.page, expected->page) << glyph << " at " << size;
+        EXPECT_EQ(found.uv, expected->uv) << glyph << " at " << size;
+        EXPECT_EQ(found.bounds, expected->bounds) << glyph << " at " << size;
+        ++expected;
+    });
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "engine/render/text/FontFace.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 namespace Engine {
@@ -39,16 +40,42 @@ const GlyphCache::Entry& GlyphCache::Get(FontFace& face, unsigned glyph, float s
     const uint64_t key = static_cast<uint64_t>(face.Id()) << 52 | uint64_t{glyph} << 32 | sizeSteps << 16 |
                          outlineSteps << 4 | shiftSteps;
 
-    const auto [entry, isNew] = m_entries.try_emplace(key);
-    if (isNew)
-        entry->second = Store(face.Rasterise(glyph, ToPixels(sizeSteps), ToPixels(outlineSteps), ToPixels(shiftSteps)));
-    return entry->second;
+    Slot* slot = &Find(key);
+    if (!slot->used) {
+        const Entry entry =
+            Store(face.Rasterise(glyph, ToPixels(sizeSteps), ToPixels(outlineSteps), ToPixels(shiftSteps)));
+        if (2 * (m_used + 1) > m_slots.size()) {
+            std::vector<Slot> old(2 * m_slots.size());
+            old.swap(m_slots);
+            for (const Slot& kept : old) {
+                if (kept.used)
+                    Find(kept.key) = kept;
+            }
+            slot = &Find(key);
+        }
+        *slot = {key, true, entry};
+        ++m_used;
+    }
+    return slot->entry;
+}
+
+GlyphCache::Slot& GlyphCache::Find(uint64_t key)
+{
+    // The keys' bits are mixed, so that neighbouring glyphs and sizes spread over the whole table.
+    const int bits = std::countr_zero(m_slots.size());
+    const size_t mask = m_slots.size() - 1;
+    for (size_t at = (key * 0x9E3779B97F4A7C15) >> (64 - bits);; at = (at + 1) & mask) {
+        Slot& slot = m_slots[at];
+        if (!slot.used || slot.key == key)
+            return slot;
+    }
 }
 
 void GlyphCache::BeginFrame()
 {
     if (m_pages.size() > MaxPages) {
-        m_entries.clear();
+        std::ranges::fill(m_slots, Slot{});
+        m_used = 0;
         m_pages.clear();
     }
 }

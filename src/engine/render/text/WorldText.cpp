@@ -1,6 +1,7 @@
 #include "engine/render/text/WorldText.h"
 
 #include "base/Error.h"
+#include "engine/Prefetch.h"
 #include "engine/render/DrawList.h"
 #include "engine/scene/Fields.h"
 
@@ -53,11 +54,15 @@ void WorldText::OnCreate()
         if (!m_digits[digit])
             Fail("the atlas of digits has no sprite \"{}\"", digit);
     }
+    m_hasDigits = true;
 }
 
 void WorldText::Draw(DrawList& list)
 {
-    if (m_digits.back() && std::all_of(text.begin(), text.end(), IsDigit)) {
+    // The colour and the digits lie beyond the lines that hold the text, and are asked for together, rather than each
+    // when it is reached.
+    PrefetchBytes(&color, sizeof(color) + sizeof(m_digits));
+    if (m_hasDigits && std::all_of(text.begin(), text.end(), IsDigit)) {
         DrawDigits(list);
         return;
     }

@@ -20,6 +20,12 @@ public:
     // The em, in the owner's units.
     float size = 0.5f;
     bool bold = true;
+
+private:
+    // Whether the digits below were found, asked of every text before any of them is read.
+    bool m_hasDigits = false;
+
+public:
     Color color{1, 1, 1, 1};
 
 private:
