@@ -108,6 +108,17 @@ TEST_F(AnimationMachineTest, AMissingStateEndsInsideTheRequest)
     EXPECT_EQ(deaths, 1);
 }
 
+// A state taken out of the machine is no longer found by name, even while it still runs: asking for it again ends
+// at once, as for any missing state.
+TEST_F(AnimationMachineTest, ARunningStateThatWasTakenOutIsMissing)
+{
+    Ask("death");
+    ASSERT_EQ(Current(), "death");
+    AnimationStatesManager::RemoveState(*machine, *machine->CurState);
+    EXPECT_EQ(Ask("death"), nullptr);
+    EXPECT_EQ(deaths, 1);
+}
+
 TEST_F(AnimationMachineTest, AMachineReusedInsideItsEndEventStartsClean)
 {
     EventHub::I().OnDieAnimationEnd.Add(object, [this](const std::string&) {
