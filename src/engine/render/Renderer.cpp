@@ -16,6 +16,12 @@ std::vector<Renderer*>& EnabledRenderers()
     return renderers;
 }
 
+std::vector<uint32_t>& ChangesBySlot()
+{
+    static auto& changes = *new std::vector<uint32_t>;
+    return changes;
+}
+
 } // namespace
 
 Renderer::Renderer() : m_sortingLayer(SortingLayers::I().Default()) {}
@@ -25,9 +31,15 @@ Renderer::~Renderer()
     Withdraw();
 }
 
+void Renderer::SetSortingLayer(int index)
+{
+    m_sortingLayer = index;
+    CountChange();
+}
+
 void Renderer::SetSortingLayer(std::string_view layerName)
 {
-    m_sortingLayer = SortingLayers::I().IndexOf(layerName);
+    SetSortingLayer(SortingLayers::I().IndexOf(layerName));
 }
 
 const SortingGroup* Renderer::Group() const
@@ -38,11 +50,23 @@ const SortingGroup* Renderer::Group() const
 void Renderer::SetGroup(SortingGroup* group)
 {
     m_group = group;
+    CountChange();
 }
 
 std::span<Renderer* const> Renderer::Enabled()
 {
     return EnabledRenderers();
+}
+
+std::span<const uint32_t> Renderer::SlotChanges()
+{
+    return ChangesBySlot();
+}
+
+void Renderer::CountChange() const
+{
+    if (m_slot >= 0)
+        ++ChangesBySlot()[m_slot];
 }
 
 void Renderer::Bind(Fields& fields)
@@ -57,6 +81,8 @@ void Renderer::Bind(Fields& fields)
     fields.Keep(m_sortingLayer);
     fields.Optional("sortingOrder", sortingOrder);
     fields.Optional("depth", depth);
+    // The layer may have come from the fields without a call.
+    CountChange();
 }
 
 void Renderer::OnEnable()
@@ -65,6 +91,9 @@ void Renderer::OnEnable()
         return;
     m_slot = static_cast<int>(EnabledRenderers().size());
     EnabledRenderers().push_back(this);
+    if (ChangesBySlot().size() < EnabledRenderers().size())
+        ChangesBySlot().push_back(0);
+    CountChange();
 }
 
 void Renderer::OnDisable()
@@ -79,6 +108,7 @@ void Renderer::Withdraw()
     std::vector<Renderer*>& renderers = EnabledRenderers();
     renderers[m_slot] = renderers.back();
     renderers[m_slot]->m_slot = m_slot;
+    renderers[m_slot]->CountChange();
     renderers.pop_back();
     m_slot = -1;
 }

@@ -28,7 +28,7 @@ public:
 
     // The layer's place from the back.
     int SortingLayer() const { return m_sortingLayer; }
-    void SetSortingLayer(int index) { m_sortingLayer = index; }
+    void SetSortingLayer(int index);
     void SetSortingLayer(std::string_view layerName);
 
     // None once the group is destroyed.
@@ -58,10 +58,17 @@ protected:
     Quad ToWorld(const Rect& local) const { return OwnSpace().Part(local); }
 
 private:
-    // Which asks for the group's memory before it asks the group anything.
+    // Which asks for the group's memory before it asks the group anything, and tells by the counts below whether it
+    // must read a renderer's layer and group anew.
     friend class ScenePainter;
 
+    // For each slot of Enabled(), a count that rises whenever the slot is given another renderer, or its renderer
+    // another sorting layer or group. A slot keeps its count while it stands empty, so a count seen once tells whether
+    // any of these has changed since. The public fields are not counted.
+    static std::span<const uint32_t> SlotChanges();
+
     void Withdraw();
+    void CountChange() const;
 
     int m_sortingLayer;
     // The place in the list of enabled renderers, or -1.

@@ -17,20 +17,14 @@
 namespace Engine {
 namespace {
 
-// The rank of an entry that is not drawn.
-constexpr int64_t OutOfView = INT64_MIN;
+// The layer of an entry that is not drawn, whose order is 0.
+constexpr int32_t OutOfView = INT32_MIN;
 
 // What the drawing of a sprite reads before it knows whether the sprite shows: the renderer's own fields and where the
 // sprite is placed.
 constexpr size_t RendererBytes = 128;
 // A scene object's world placement and what finds it anew, at its front.
 constexpr size_t PlacementBytes = 128;
-
-// The layer above the order.
-int64_t RankOf(const Renderer& renderer)
-{
-    return (int64_t{renderer.SortingLayer()} << 32) + renderer.sortingOrder;
-}
 
 PixelRect ViewportOf(const Camera& camera)
 {
@@ -72,23 +66,24 @@ const DrawList& ScenePainter::Paint()
         }
     };
     const int firstUnlit = SortingLayers::I().FirstUnlit();
-    const auto shown =
-        std::ranges::partition_point(m_entries, [](const Entry& entry) { return entry.rank != OutOfView; });
-    const auto lit = std::partition_point(m_entries.begin(), shown, [&](const Entry& entry) {
-        return renderers[entry.slot]->SortingLayer() >= firstUnlit;
-    });
+    const auto shown = std::ranges::partition_point(
+        m_entries, [](const Entry& entry) { return entry.layer != OutOfView || entry.order != 0; });
+    // The entries hold the layers that the sort has just seen.
+    const auto lit =
+        std::partition_point(m_entries.begin(), shown, [&](const Entry& entry) { return entry.layer >= firstUnlit; });
     draw({lit, shown});
     m_lights.Draw(m_list);
     draw({m_entries.begin(), lit});
     return m_list;
 }
 
-ScenePainter::Entry ScenePainter::Read(const Renderer& renderer, uint32_t slot) const
+ScenePainter::Entry ScenePainter::Read(const Renderer& renderer, uint32_t slot, uint32_t changes) const
 {
     const SortingGroup* group = renderer.Group();
+    // The group marks the entry as a figure's, which is read anew every frame.
     if (group && group->IsOutOf(m_list.View()))
-        return {.rank = OutOfView, .serial = slot, .slot = slot};
-    Entry entry{RankOf(renderer), 0, renderer.depth, 0, static_cast<uint64_t>(renderer.Serial()), slot};
+        return {OutOfView, 0, 0, 0, group->Serial(), slot, slot, changes};
+    Entry entry{renderer.SortingLayer(), renderer.sortingOrder, 0, renderer.depth, 0, renderer.Serial(), slot, changes};
     if (group) {
         const float height = group->Owner().Position().y;
         // A NaN would break the ordering that the sort relies on.
@@ -104,8 +99,10 @@ ScenePainter::Entry ScenePainter::Read(const Renderer& renderer, uint32_t slot) 
 void ScenePainter::Sort()
 {
     const auto isInFront = [](const Entry& a, const Entry& b) {
-        if (a.rank != b.rank)
-            return a.rank > b.rank;
+        if (a.layer != b.layer)
+            return a.layer > b.layer;
+        if (a.order != b.order)
+            return a.order > b.order;
         // What belongs to no figure, such as an effect that borrows a figure's order, goes in front of the figures.
         if (a.group != b.group) {
             if (a.group == 0 || b.group == 0)
@@ -117,11 +114,16 @@ void ScenePainter::Sort()
 
     // What is unchanged closes up at the front, in its order.
     const std::span<Renderer* const> renderers = Renderer::Enabled();
+    const std::span<const uint32_t> changes = Renderer::SlotChanges();
     // Held apart from the vectors, which the loop writes to.
     const std::span<Entry> entries = m_entries;
     const auto rendererAt = [&](size_t place) -> const Renderer* {
         const size_t slot = place < entries.size() ? entries[place].slot : renderers.size();
         return slot < renderers.size() ? renderers[slot] : nullptr;
+    };
+    // Whose renderer was a figure's in the last frame, and will most likely be read anew.
+    const auto figureAt = [&](size_t place) {
+        return place < entries.size() && entries[place].group != 0 ? rendererAt(place) : nullptr;
     };
     m_changed.clear();
     size_t unchanged = 0;
@@ -129,9 +131,9 @@ void ScenePainter::Sort()
         // A figure's renderer leads to its group, and the group to the figure's place; each is asked for once the one
         // before it has arrived.
         Prefetch(rendererAt(i + 2 * PrefetchDistance));
-        if (const Renderer* later = rendererAt(i + PrefetchDistance))
+        if (const Renderer* later = figureAt(i + PrefetchDistance))
             Prefetch(later->m_group.Get());
-        if (const Renderer* later = rendererAt(i + PrefetchDistance / 2)) {
+        if (const Renderer* later = figureAt(i + PrefetchDistance / 2)) {
             if (const SortingGroup* group = later->Group())
                 PrefetchBytes(&group->Owner(), PlacementBytes);
         }
@@ -139,22 +141,23 @@ void ScenePainter::Sort()
         if (last.slot >= renderers.size())
             continue;
         const Renderer& renderer = *renderers[last.slot];
-        // Most renderers belong to no figure, and then their entry is their own fields alone: these are compared
-        // where they stand, as Read would give the same entry again (this must follow Read). The group is asked by
-        // its reference, without reading the group: one that was destroyed goes through Read as before.
-        if (!renderer.m_group.Get() && last.group == 0 && last.height == 0 && last.rank == RankOf(renderer) &&
+        // Most renderers belong to no figure, and then their entry is their own fields alone. While the slot's count
+        // stands, it holds the same renderer in the same layer and out of any group, so only the public fields are
+        // compared where they stand, as Read would give the same entry again (this must follow Read). An entry out
+        // of view has a group.
+        if (last.changes == changes[last.slot] && last.group == 0 && last.order == renderer.sortingOrder &&
             last.depth == renderer.depth && last.serial == renderer.Serial()) {
             entries[unchanged++] = last;
             continue;
         }
-        const Entry now = Read(renderer, last.slot);
+        const Entry now = Read(renderer, last.slot, changes[last.slot]);
         if (now == last)
             entries[unchanged++] = now;
         else
             m_changed.push_back(now);
     }
     for (size_t slot = entries.size(); slot < renderers.size(); ++slot)
-        m_changed.push_back(Read(*renderers[slot], static_cast<uint32_t>(slot)));
+        m_changed.push_back(Read(*renderers[slot], static_cast<uint32_t>(slot), changes[slot]));
 
     // Merged from the back, so that nothing is overwritten before it is taken; no two entries are equal, as serials and
     // slots differ. The unchanged entries between two changed ones move back as one run, found by steps that double

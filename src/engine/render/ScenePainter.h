@@ -21,19 +21,22 @@ private:
     // What the sort compares, kept from frame to frame. The renderer is found by its slot, and its serial tells whether
     // the slot still holds the same one.
     struct Entry {
-        // The layer above the order.
-        int64_t rank;
+        // The sorting layer above the order. Below every layer for one that is not drawn.
+        int32_t layer;
+        int32_t order;
         float height;
         int depth;
         uint64_t group;
         uint64_t serial;
         // Its place among the enabled renderers.
         uint32_t slot;
+        // The slot's count of changes when the entry was read.
+        uint32_t changes;
 
         bool operator==(const Entry&) const = default;
     };
 
-    Entry Read(const Renderer& renderer, uint32_t slot) const;
+    Entry Read(const Renderer& renderer, uint32_t slot, uint32_t changes) const;
     void Sort();
 
     // Front to back, the ones out of view last. Kept for the next frame, in which most of them will stand as they do
