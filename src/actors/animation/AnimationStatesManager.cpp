@@ -10,6 +10,8 @@
 #include "shell/EventHub.h"
 #include "shell/GameDriver.h"
 
+#include <algorithm>
+
 namespace Velmora {
 namespace {
 
@@ -19,11 +21,15 @@ constexpr float UprightTo = 134;
 constexpr float StandstillSqrLength = 9.99999944e-11f;
 
 // Units ask for the state that they are in already in every step: walking ones for their walk, resting ones for their
-// rest. A machine has one state of each id, and the running one is among them, so that one is asked first.
+// rest. A machine has one state of each id, so the running one is asked first, while it is still among them (a state
+// taken out goes on running): that it is, is found by address, without reading the names of the others.
 EntityState* StateNamed(const AnimationBaseMachine& machine, std::string_view id)
 {
     EntityState* current = machine.CurState;
-    return current && current->ID == id ? current : machine.FindState(id);
+    const auto isCurrent = [&](const Ref<EntityState>& state) { return state.Get() == current; };
+    if (current && current->ID == id && std::ranges::any_of(machine.States, isCurrent))
+        return current;
+    return machine.FindState(id);
 }
 
 void Turn(AnimationBaseMachine& machine, const AnimationStateAddFlag& flags)
