@@ -92,6 +92,40 @@ TEST_F(ActorsInBattle, TheRoomGivesAViewForItsActorOnlyWhileItListsIt)
     EXPECT_EQ(ActorExt::GetActorObj(*first), nullptr);
 }
 
+// The player stands in the room that it left as well as in the current one, and a room that goes is followed by others.
+TEST_F(ActorsInBattle, EachRoomGivesTheViewThatItListsForAnActorThatTwoRoomsList)
+{
+    const Ref<Actor> one = Born(Burr, {-8, 0});
+    const Ref<Actor> other = Born(Burr, {8, 0});
+    MapScene& current = *MapSceneManager::CurMapScene;
+    ActorObj& own = ViewOf(*one);
+    ActorObj& stranger = ViewOf(*other);
+    const Ref<SceneObject> leftHolder = SceneObject::Create("Left");
+    MapScene& left = leftHolder->Add<MapScene>();
+
+    left.AddToActorDic(*one, stranger); // the later listing
+    EXPECT_EQ(left.GetActorObj(*one), &stranger);
+    EXPECT_EQ(current.GetActorObj(*one), &own);
+    current.RemoveFromActorDic(*one); // not the later one: the left room still lists it
+    EXPECT_EQ(current.GetActorObj(*one), nullptr);
+    EXPECT_EQ(left.GetActorObj(*one), &stranger);
+
+    current.AddToActorDic(*one, own);
+    left.RemoveFromActorDic(*one); // listed later by the current room, which keeps it
+    EXPECT_EQ(left.GetActorObj(*one), nullptr);
+    EXPECT_EQ(current.GetActorObj(*one), &own);
+
+    left.AddToActorDic(*one, stranger);
+    leftHolder->DestroyNow();
+    Object::DrainReleaseQueue();
+    const Ref<SceneObject> nextHolder = SceneObject::Create("Next");
+    EXPECT_EQ(nextHolder->Add<MapScene>().GetActorObj(*one), nullptr);
+    EXPECT_EQ(current.GetActorObj(*one), &own);
+    nextHolder->DestroyNow();
+    Run(0.5f);
+    EXPECT_GT(own.Position().x, Player::I().x - 8);
+}
+
 TEST_F(ActorsInBattle, ACowardFleesAndAPushBackMovesAnEnemyWhichThenWalksOn)
 {
     const Ref<Actor> coward = Born(Skulk, {2, 0});
