@@ -21,6 +21,77 @@ std::vector<Ref<Canvas>>& ActiveCanvases()
     return *canvases;
 }
 
+// The behaviours of one object that drawing asks about, found in a single walk over them: drawing visits every object
+// below a canvas in every frame. As with SceneObject::Get, each is the object's first of its class, and it counts only
+// while enabled.
+struct DrawnParts {
+    const Canvas* canvas = nullptr;
+    const CanvasGroup* group = nullptr;
+    const Selectable* control = nullptr;
+    const Mask* mask = nullptr;
+    Graphic* graphic = nullptr;
+    // The object has more than one graphic; they are found again when painted.
+    bool moreGraphics = false;
+
+    explicit DrawnParts(const SceneObject& object)
+    {
+        const Canvas* firstCanvas = nullptr;
+        const CanvasGroup* firstGroup = nullptr;
+        const Selectable* firstControl = nullptr;
+        const Mask* firstMask = nullptr;
+        for (const Ref<Behaviour>& behaviour : object.Behaviours()) {
+            if (Widget* widget = behaviour->As<Widget>()) {
+                switch (widget->DrawRole()) {
+                case Widget::Role::Graphic:
+                    moreGraphics |= graphic != nullptr;
+                    graphic = graphic ? graphic : static_cast<Graphic*>(widget);
+                    break;
+                case Widget::Role::Control:
+                    firstControl = firstControl ? firstControl : static_cast<const Selectable*>(widget);
+                    break;
+                case Widget::Role::Mask: firstMask = firstMask ? firstMask : static_cast<const Mask*>(widget); break;
+                case Widget::Role::None: break;
+                }
+            } else if (behaviour->Is<RectTransform>()) {
+                // Every object here has one; ruling it out first spares the casts below.
+            } else if (const CanvasGroup* found = behaviour->As<CanvasGroup>()) {
+                firstGroup = firstGroup ? firstGroup : found;
+            } else if (const Canvas* found = behaviour->As<Canvas>()) {
+                firstCanvas = firstCanvas ? firstCanvas : found;
+            }
+        }
+        canvas = EnabledOrNull(firstCanvas);
+        group = EnabledOrNull(firstGroup);
+        control = EnabledOrNull(firstControl);
+        mask = EnabledOrNull(firstMask);
+    }
+
+    template <class T>
+    static const T* EnabledOrNull(const T* behaviour)
+    {
+        return behaviour && behaviour->IsEnabled() ? behaviour : nullptr;
+    }
+
+    void PaintGraphics(const SceneObject& object, const Painter& painter) const
+    {
+        if (!moreGraphics) {
+            if (graphic)
+                PaintIfShown(*graphic, painter);
+            return;
+        }
+        for (const Ref<Behaviour>& behaviour : object.Behaviours()) {
+            if (Graphic* each = behaviour->As<Graphic>())
+                PaintIfShown(*each, painter);
+        }
+    }
+
+    static void PaintIfShown(Graphic& graphic, const Painter& painter)
+    {
+        if (graphic.IsEnabled() && graphic.color.a > 0)
+            graphic.Paint(painter);
+    }
+};
+
 // What an object hands down to the graphics on and below it.
 struct Inherited {
     Color tint;
@@ -28,11 +99,11 @@ struct Inherited {
     Vector2 offset;
     float scale = 1;
 
-    void Add(SceneObject& object)
+    void Add(const DrawnParts& parts)
     {
-        if (const CanvasGroup* group = EnabledOn<CanvasGroup>(object))
-            tint.a *= group->alpha;
-        if (const Selectable* control = EnabledOn<Selectable>(object)) {
+        if (parts.group)
+            tint.a *= parts.group->alpha;
+        if (const Selectable* control = parts.control) {
             tint = tint * control->DrawTint();
             if (const float factor = control->DrawScale(); factor != 1) {
                 offset += control->RectTrans().WorldCenter() * (scale * (1 - factor));
@@ -48,29 +119,28 @@ struct Inherited {
     }
 };
 
-bool PushMask(SceneObject& object, DrawList& list)
+bool PushMask(const DrawnParts& parts, DrawList& list)
 {
-    const Mask* mask = EnabledOn<Mask>(object);
-    if (mask)
-        list.PushClip(mask->RectTrans().WorldBounds());
-    return mask != nullptr;
+    if (parts.mask)
+        list.PushClip(parts.mask->RectTrans().WorldBounds());
+    return parts.mask != nullptr;
 }
 
-void DrawTree(SceneObject& object, Inherited inherited, DrawList& list)
+void DrawTree(SceneObject& object, const DrawnParts& parts, Inherited inherited, DrawList& list)
 {
-    inherited.Add(object);
+    inherited.Add(parts);
     if (inherited.tint.a <= 0)
         return;
 
-    for (const Ref<Behaviour>& behaviour : object.Behaviours()) {
-        if (Graphic* graphic = behaviour->As<Graphic>(); graphic && graphic->IsEnabled() && graphic->color.a > 0)
-            graphic->Paint({list, inherited.SpaceOf(object), inherited.tint});
-    }
+    parts.PaintGraphics(object, {list, inherited.SpaceOf(object), inherited.tint});
 
-    const bool masked = PushMask(object, list);
+    const bool masked = PushMask(parts, list);
     for (const Ref<SceneObject>& child : object.Children()) {
-        if (child->IsActive() && !child->IsDoomed() && !EnabledOn<Canvas>(*child))
-            DrawTree(*child, inherited, list);
+        if (!child->IsActive() || child->IsDoomed())
+            continue;
+        // A canvas further down draws its own part of the tree.
+        if (const DrawnParts childParts(*child); !childParts.canvas)
+            DrawTree(*child, childParts, inherited, list);
     }
     if (masked)
         list.PopClip();
@@ -82,8 +152,9 @@ int InheritFrom(SceneObject* object, Inherited& inherited, DrawList& list)
     if (!object)
         return 0;
     const int clips = InheritFrom(object->Parent(), inherited, list);
-    inherited.Add(*object);
-    return clips + PushMask(*object, list);
+    const DrawnParts parts(*object);
+    inherited.Add(parts);
+    return clips + PushMask(parts, list);
 }
 
 } // namespace
@@ -136,7 +207,7 @@ void Canvas::Draw(DrawList& list)
 {
     Inherited inherited;
     int clips = InheritFrom(Owner().Parent(), inherited, list);
-    DrawTree(Owner(), inherited, list);
+    DrawTree(Owner(), DrawnParts(Owner()), inherited, list);
     while (clips-- > 0)
         list.PopClip();
 }

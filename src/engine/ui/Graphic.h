@@ -14,6 +14,8 @@ public:
     // Whether the rectangle is hit by pointers, and so hides what lies behind it from them.
     bool raycastTarget = true;
 
+    Graphic() : Widget(Role::Graphic) {}
+
     virtual void Paint(const Painter& painter) = 0;
 
     void Bind(Fields& fields) override;

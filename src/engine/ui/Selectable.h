@@ -39,6 +39,8 @@ public:
     // Canvas units around the rectangle that still count as a hit.
     float hitPadding = 4;
 
+    Selectable() : Widget(Role::Control) {}
+
     // Also asks the canvas groups above.
     bool IsInteractable() const;
     bool IsPressed() const { return m_down && m_inside; }

@@ -157,8 +157,10 @@ void UICombatStage::ShowTimeLeft()
     const Player* player = Player::GetPlayer();
     if (level.OnTrainMode || !player || !player->CurCsvLevel)
         return;
-    const int64_t elapsed = std::llround(static_cast<double>(level.Elapsed) * 1000);
-    TimeText->SetText(UIExt::FormatMinutes(player->CurCsvLevel->duration - elapsed));
+    const int64_t left = player->CurCsvLevel->duration - std::llround(static_cast<double>(level.Elapsed) * 1000);
+    // The clock shows whole seconds only.
+    if (std::exchange(m_shownSeconds, left / 1000) != left / 1000)
+        TimeText->SetText(UIExt::FormatMinutes(left));
 }
 
 void UICombatStage::ShowHurtAni()

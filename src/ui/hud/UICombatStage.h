@@ -4,6 +4,8 @@
 #include "shell/Updates.h"
 #include "ui/UIMain.h"
 
+#include <optional>
+
 namespace Velmora {
 
 class BladderCounterGroup;
@@ -38,6 +40,8 @@ private:
     Ref<Velmora::PlayerHPDisplay> PlayerHPDisplay;
     Ref<Velmora::PlayerBuffsDisplay> PlayerBuffsDisplay;
     Ref<Text> TimeText;
+    // The whole seconds that TimeText shows, so that the clock is written only when it turns.
+    std::optional<int64_t> m_shownSeconds;
     Ref<Animator> BossWarningAni;
     Ref<Animator> HurtAni;
     Ref<Text> LevelCountText;

@@ -36,9 +36,10 @@ void GridLayout::Arrange(Axis axis)
     const float start = LeadingSpace(axis, Along(RectTrans().Size(), axis) - PreferredSize(axis));
     const int across = ColumnCount();
     int index = 0;
-    for (RectTransform* child : Items()) {
+    for (const Item& child : Items()) {
         const int cell = axis == Axis::Horizontal ? index % across : index / across;
-        Put(*child, axis, start + static_cast<float>(cell) * Along(cellSize + spacing, axis), Along(cellSize, axis));
+        Put(*child.rect, axis, start + static_cast<float>(cell) * Along(cellSize + spacing, axis),
+            Along(cellSize, axis));
         ++index;
     }
 }

@@ -52,15 +52,27 @@ LayoutGroup* LayoutGroup::Placing(RectTransform& child)
     return parent && !IsIgnored(child.Owner()) ? EnabledOn<LayoutGroup>(*parent) : nullptr;
 }
 
-const std::vector<RectTransform*>& LayoutGroup::Items()
+const std::vector<LayoutGroup::Item>& LayoutGroup::Items()
 {
     m_items.clear();
     for (const Ref<SceneObject>& child : Owner().Children()) {
         // A child that is on its way out must not hold its place through the frame in which a list is refilled.
-        if (!child->IsActive() || child->IsDoomed() || IsIgnored(*child))
+        if (!child->IsActive() || child->IsDoomed())
             continue;
-        if (RectTransform* rect = child->Get<RectTransform>())
-            m_items.push_back(rect);
+        Item item{};
+        const LayoutItem* settings = nullptr;
+        // Each class is asked for only until it is found: the rectangle usually comes first.
+        for (const Ref<Behaviour>& behaviour : child->Behaviours()) {
+            if (!item.rect && (item.rect = behaviour->As<RectTransform>()))
+                continue;
+            if (!settings && (settings = behaviour->As<LayoutItem>()))
+                continue;
+            if (!item.fitter)
+                item.fitter = behaviour->As<ContentFitter>();
+        }
+        item.settings = settings && settings->IsEnabled() ? settings : nullptr;
+        if (item.rect && !(item.settings && item.settings->ignore))
+            m_items.push_back(item);
     }
     return m_items;
 }

@@ -6,6 +6,9 @@
 
 namespace Engine {
 
+class ContentFitter;
+class LayoutItem;
+
 // A widget that sets sizes or positions in the layout step of every frame: widths throughout the interface first,
 // then heights, which may depend on them; outer objects before inner ones.
 class LayoutController : public Widget {
@@ -35,8 +38,17 @@ public:
     void Bind(Fields& fields) override;
 
 protected:
+    // A child that the group places, with the behaviours of it that the group consults, found in one walk over them.
+    struct Item {
+        RectTransform* rect;
+        // Its first LayoutItem, if that is enabled.
+        const LayoutItem* settings;
+        // Its first ContentFitter, enabled or not.
+        const ContentFitter* fitter;
+    };
+
     // Good until the next call on this group.
-    const std::vector<RectTransform*>& Items();
+    const std::vector<Item>& Items();
     float InnerSize(Axis axis) const;
     // The share of `spare` room that goes before the children.
     float LeadingSpace(Axis axis, float spare) const;
@@ -44,7 +56,7 @@ protected:
     void Put(RectTransform& child, Axis axis, float offset, float size) const;
 
 private:
-    std::vector<RectTransform*> m_items;
+    std::vector<Item> m_items;
 };
 
 // Brings every layout on and below an object up to date now, whether or not the object is shown.

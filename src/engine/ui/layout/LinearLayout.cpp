@@ -9,34 +9,33 @@
 namespace Engine {
 namespace {
 
-float GrowthOf(RectTransform& child)
+float GrowthOf(const LayoutItem* settings)
 {
-    const LayoutItem* item = EnabledOn<LayoutItem>(child.Owner());
-    return item ? item->grow : 0;
+    return settings ? settings->grow : 0;
 }
 
 } // namespace
 
 bool LinearLayout::ControlsSize(RectTransform& child, Axis axis) const
 {
-    return axis == m_direction ? GrowthOf(child) > 0 : stretch;
+    return axis == m_direction ? GrowthOf(EnabledOn<LayoutItem>(child.Owner())) > 0 : stretch;
 }
 
-float LinearLayout::NaturalSize(RectTransform& child, Axis axis) const
+float LinearLayout::NaturalSize(const Item& child, Axis axis) const
 {
-    const ContentFitter* fitter = child.Owner().Get<ContentFitter>();
-    if (fitter && fitter->Fits(axis))
-        return fitter->FittedSize(axis);
+    if (child.fitter && child.fitter->Fits(axis))
+        return child.fitter->FittedSize(axis);
     // A size that the group gave last time says nothing about the child.
-    return ControlsSize(child, axis) ? 0 : Along(child.Size(), axis);
+    const bool controlled = axis == m_direction ? GrowthOf(child.settings) > 0 : stretch;
+    return controlled ? 0 : Along(child.rect->Size(), axis);
 }
 
 float LinearLayout::PreferredSize(Axis axis)
 {
-    const std::vector<RectTransform*>& items = Items();
+    const std::vector<Item>& items = Items();
     float size = 0;
-    for (RectTransform* child : items)
-        size = axis == m_direction ? size + NaturalSize(*child, axis) : std::max(size, NaturalSize(*child, axis));
+    for (const Item& child : items)
+        size = axis == m_direction ? size + NaturalSize(child, axis) : std::max(size, NaturalSize(child, axis));
     if (axis == m_direction && !items.empty())
         size += spacing * static_cast<float>(items.size() - 1);
     return size + padding.Total(axis);
@@ -53,20 +52,20 @@ void LinearLayout::Arrange(Axis axis)
 void LinearLayout::ArrangeAlong()
 {
     const Axis axis = m_direction;
-    const std::vector<RectTransform*>& items = Items();
+    const std::vector<Item>& items = Items();
     float spare = InnerSize(axis) + spacing;
     float growth = 0;
-    for (RectTransform* child : items) {
-        const float share = GrowthOf(*child);
+    for (const Item& child : items) {
+        const float share = GrowthOf(child.settings);
         growth += share;
-        spare -= spacing + (share > 0 ? 0 : NaturalSize(*child, axis));
+        spare -= spacing + (share > 0 ? 0 : NaturalSize(child, axis));
     }
 
     float offset = growth > 0 ? 0 : LeadingSpace(axis, spare);
-    for (RectTransform* child : items) {
-        const float share = GrowthOf(*child);
-        const float size = share > 0 ? std::max(spare, 0.0f) * share / growth : NaturalSize(*child, axis);
-        Put(*child, axis, offset, size);
+    for (const Item& child : items) {
+        const float share = GrowthOf(child.settings);
+        const float size = share > 0 ? std::max(spare, 0.0f) * share / growth : NaturalSize(child, axis);
+        Put(*child.rect, axis, offset, size);
         offset += size + spacing;
     }
 }
@@ -74,9 +73,9 @@ void LinearLayout::ArrangeAlong()
 void LinearLayout::ArrangeAcross(Axis axis)
 {
     const float room = InnerSize(axis);
-    for (RectTransform* child : Items()) {
-        const float size = stretch ? room : NaturalSize(*child, axis);
-        Put(*child, axis, LeadingSpace(axis, room - size), size);
+    for (const Item& child : Items()) {
+        const float size = stretch ? room : NaturalSize(child, axis);
+        Put(*child.rect, axis, LeadingSpace(axis, room - size), size);
     }
 }
 

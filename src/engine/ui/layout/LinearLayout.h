@@ -20,7 +20,7 @@ protected:
     explicit LinearLayout(Axis direction) : m_direction(direction) {}
 
 private:
-    float NaturalSize(RectTransform& child, Axis axis) const;
+    float NaturalSize(const Item& child, Axis axis) const;
     void ArrangeAlong();
     void ArrangeAcross(Axis axis);
 
