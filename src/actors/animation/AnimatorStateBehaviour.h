@@ -41,7 +41,6 @@ public:
     AnimatorStateMachineEvent onStateMachineEnter;
     AnimatorStateMachineEvent onStateMachineExit;
     AnimatorStateEvent onStateMove;
-    AnimatorStateEvent onStateUpdate;
 
     void StateEnter(const AnimatorStateInfo& state, int layer) { onStateEnter(state, layer); }
     void StateExit(const AnimatorStateInfo& state, int layer) { onStateExit(state, layer); }
@@ -50,6 +49,15 @@ public:
     void StateUpdate(const AnimatorStateInfo& state, int layer) { onStateUpdate(state, layer); }
     void StateMachineEnter(int hash) { onStateMachineEnter(hash); }
     void StateMachineExit(int hash) { onStateMachineExit(hash); }
+
+    // False until the first update listener is registered on any relay. A state sends its updates in every frame and
+    // almost nothing listens to them, so until then they need not be passed to a relay at all.
+    static bool UpdatesHeard() { return s_updatesHeard; }
+
+private:
+    // Listened to only through Regist, which notes that updates are heard.
+    AnimatorStateEvent onStateUpdate;
+    static inline bool s_updatesHeard = false;
 };
 
 using AnimatorStateBehaviourExt = AnimatorStateBehaviour;

@@ -26,6 +26,9 @@ void GeneralAnimatorStateMachineBehaviour::OnStateEnter(Animator& animator, cons
 
 void GeneralAnimatorStateMachineBehaviour::OnStateUpdate(Animator& animator, const AnimatorStateInfo& state, int layer)
 {
+    // Until something listens to updates, no relay could pass one on, so it is not looked for.
+    if (!AnimatorStateBehaviour::UpdatesHeard())
+        return;
     if (auto* relay = RelayOf(animator))
         relay->StateUpdate(state, layer);
 }

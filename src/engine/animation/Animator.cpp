@@ -204,6 +204,12 @@ void Animator::UpdateAll(float seconds)
                 Prefetch(*soon->m_attachments);
             }
         }
+        // The behaviours that the next one's callbacks go to, now that the list of them has arrived.
+        if (const Animator* next = at(i + 1); next && next->m_attachments) {
+            for (const Attachment& attachment : *next->m_attachments) {
+                Prefetch(attachment.instance.Get());
+            }
+        }
         Animator* animator = animators[i].Get();
         Guarded("an animator", [&] { animator->Update(seconds); });
     }
