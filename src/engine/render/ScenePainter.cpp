@@ -82,7 +82,7 @@ ScenePainter::Entry ScenePainter::Read(const Renderer& renderer, uint32_t slot, 
     const SortingGroup* group = renderer.Group();
     // The group marks the entry as a figure's, which is read anew every frame.
     if (group && group->IsOutOf(m_list.View()))
-        return {OutOfView, 0, 0, 0, group->Serial(), slot, slot, changes};
+        return {.layer = OutOfView, .group = group->Serial(), .serial = slot, .slot = slot, .changes = changes};
     Entry entry{renderer.SortingLayer(), renderer.sortingOrder, 0, renderer.depth, 0, renderer.Serial(), slot, changes};
     if (group) {
         const float height = group->Owner().Position().y;
