@@ -1,7 +1,10 @@
 #include "engine/scene/SceneObject.h"
 
+#include "engine/scene/Layers.h"
+
 #include <algorithm>
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 
@@ -79,6 +82,16 @@ void SceneObject::ForgetFreshChild(const SceneObject& child)
 // Whatever hangs below a stale world is stale too, so a world found anew has only stale children.
 void SceneObject::UpdateWorld() const
 {
+    // A step and a drawing read only the first line of an object that stands still, and a field that comes to sit in
+    // front of these would push them into the next. The class is not of standard layout, but both compilers lay it
+    // out in order and give offsetof its plain meaning.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+    static_assert(offsetof(SceneObject, m_layer) < 64 && offsetof(SceneObject, m_worldIsStale) < 64);
+    static_assert(offsetof(SceneObject, m_world) + sizeof(m_world) <= 64);
+    static_assert(offsetof(SceneObject, m_teleportsAbove) + sizeof(m_teleportsAbove) <= 64);
+#pragma GCC diagnostic pop
+    static_assert(Layers::MaxCount <= UINT8_MAX + 1);
     const Vector2 mirror{m_halfTurned ? -1.0f : 1.0f, 1};
     const Affine local{m_turn * m_scale.x * mirror, m_turn.Perpendicular() * m_scale.y * mirror, m_position};
     if (m_parent) {
