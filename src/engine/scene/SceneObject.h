@@ -201,11 +201,15 @@ private:
     static constexpr uint8_t FreshChildSlots = 2;
 
     // What a frame reads of thousands of objects comes first, in the line that the block starts with: the layer and
-    // the flag that says whether the world placement is fresh fill the two bytes that Object leaves at its end, then
-    // come that placement and the teleport count, which is all that a step and a drawing ask of an object that has not
-    // moved. The next line holds what a move and finding the placement anew read besides; the rest come later.
-    uint8_t m_layer = 0;                // below Layers::MaxCount
-    mutable bool m_worldIsStale = true; // then so is every descendant's
+    // the flags that say whether the world placement is fresh and whether a move must visit children fill the two bytes
+    // that Object leaves at its end, then come that placement and the teleport count, which is all that a step and a
+    // drawing ask of an object that has not moved. The next line holds what a move and finding the placement anew read
+    // besides; the rest come later.
+    uint8_t m_layer = 0;                    // below Layers::MaxCount
+    mutable bool m_worldIsStale : 1 = true; // then so is every descendant's
+    // How many children found their worlds while this one stayed fresh, counting each once up to FreshChildSlots + 1.
+    // Every other child's world is stale, so at 0 a move need not visit any.
+    mutable uint8_t m_freshChildCount : 2 = 0;
     mutable Affine m_world;
     // The latest of m_lastTeleport and the ancestors' when m_world was found.
     mutable uint64_t m_teleportsAbove = 0;
@@ -217,9 +221,6 @@ private:
     Vector2 m_turn{1, 0}; // the cosine and sine of m_rotation
     // The first m_freshChildCount of them, while that is no more than FreshChildSlots. Some may have gone stale since.
     mutable std::array<const SceneObject*, FreshChildSlots> m_freshChildren{};
-    // How many children found their worlds while this one stayed fresh, counting each once up to FreshChildSlots + 1.
-    // Every other child's world is stale, so at 0 a move need not visit any.
-    mutable uint8_t m_freshChildCount = 0;
     bool m_halfTurned = false;
     bool m_isRoot = false; // of the scene
     bool m_active = true;
