@@ -16,8 +16,8 @@ namespace {
 
 // World units. A blocked body stops a clearance short of its blocker.
 constexpr float Clearance = 0.002f;
-// Bytes at the front of a scene object that a step reads.
-constexpr size_t OwnerFront = 128;
+// Bytes at the front of a scene object that a step reads: its first line.
+constexpr size_t OwnerFront = 64;
 
 // Keeps a shape that has just taken a short step from being any deeper in a blocker than it was before. It is not
 // thrown out of one that has walked into it. False when it is wedged.

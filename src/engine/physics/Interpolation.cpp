@@ -9,8 +9,10 @@ namespace Engine::Interpolation {
 
 namespace {
 
-// What a stride reads of its object: the world placement, the teleport count and what a glide needs besides.
-constexpr size_t PlacementBytes = 128;
+// What a stride reads of its object: the first line holds the world placement and the teleport count, the next what a
+// glide needs besides.
+constexpr size_t PlacementBytes = 64;
+constexpr size_t GlideBytes = 128;
 
 // One move of the last step, in the world. The object is a raw pointer that is read only once its lifeline says that
 // it is alive, as a Weak would read it; apart, the two let a walk ask for the object's lines ahead without reading the
@@ -27,10 +29,10 @@ struct Stride {
         return life.IsAlive() && object->TeleportCount() == teleports ? object : nullptr;
     }
 
-    void Prefetch() const
+    void Prefetch(size_t bytes = GlideBytes) const
     {
         life.Prefetch();
-        PrefetchBytes(object, PlacementBytes);
+        PrefetchBytes(object, bytes);
     }
 };
 
@@ -65,7 +67,7 @@ void Show(float share)
     if (!std::exchange(isShowing, true)) {
         for (size_t i = 0; i < strides.size(); ++i) {
             if (i + PrefetchDistance < strides.size())
-                strides[i + PrefetchDistance].Prefetch();
+                strides[i + PrefetchDistance].Prefetch(PlacementBytes);
             if (const SceneObject* object = strides[i].Undisturbed()) {
                 strides[i].to = object->Position();
             }

@@ -54,7 +54,9 @@ const std::string& SceneObject::LayerName() const
 
 void SceneObject::SetLayer(int layer)
 {
-    if (std::exchange(m_layer, layer) != layer)
+    if (layer < 0 || layer >= Layers::MaxCount)
+        Fail("there is no layer {}", layer);
+    if (std::exchange(m_layer, static_cast<uint8_t>(layer)) != layer)
         WalkLive(m_behaviours, [](Behaviour& behaviour) { behaviour.OnLayerChanged(); });
 }
 

@@ -38,6 +38,7 @@ public:
 
     int Layer() const { return m_layer; }
     const std::string& LayerName() const;
+    // Fails outside 0 to Layers::MaxCount - 1.
     void SetLayer(int layer);
     void SetLayer(std::string_view layerName);
 
@@ -199,19 +200,20 @@ private:
     // without reading the others; past that many it visits all.
     static constexpr uint8_t FreshChildSlots = 2;
 
-    // What a frame reads of thousands of objects comes first, close together: a fresh world placement, the layer, the
-    // flags and the teleport count that a step and a drawing ask for lie in one stretch, then what a move needs
-    // besides, then what finding the placement anew needs, then the children that a move makes stale.
-    mutable Affine m_world;
-    int m_layer = 0;
-    mutable bool m_worldIsStale = true; // then so is every descendant's
+    // What a frame reads of thousands of objects comes first, in the line that the block starts with: the layer and
+    // the flags that say whether the world placement is fresh and whether a move must visit children fill the two bytes
+    // that Object leaves at its end, then come that placement and the teleport count, which is all that a step and a
+    // drawing ask of an object that has not moved. The next line holds what a move and finding the placement anew read
+    // besides; the rest come later.
+    uint8_t m_layer = 0;                    // below Layers::MaxCount
+    mutable bool m_worldIsStale : 1 = true; // then so is every descendant's
     // How many children found their worlds while this one stayed fresh, counting each once up to FreshChildSlots + 1.
     // Every other child's world is stale, so at 0 a move need not visit any.
-    mutable uint8_t m_freshChildCount = 0;
-    bool m_halfTurned = false;
-    bool m_activeInHierarchy = false;
+    mutable uint8_t m_freshChildCount : 2 = 0;
+    mutable Affine m_world;
     // The latest of m_lastTeleport and the ancestors' when m_world was found.
     mutable uint64_t m_teleportsAbove = 0;
+
     SceneObject* m_parent = nullptr;
     Vector2 m_position;
     uint64_t m_lastTeleport = 0;
@@ -219,15 +221,17 @@ private:
     Vector2 m_turn{1, 0}; // the cosine and sine of m_rotation
     // The first m_freshChildCount of them, while that is no more than FreshChildSlots. Some may have gone stale since.
     mutable std::array<const SceneObject*, FreshChildSlots> m_freshChildren{};
-    std::vector<Ref<SceneObject>> m_children;
-    std::vector<Ref<Behaviour>> m_behaviours;
-
-    float m_rotation = 0;
-    bool m_active = true;
+    bool m_halfTurned = false;
     bool m_isRoot = false; // of the scene
-    bool m_createEarly = false;
+    bool m_active = true;
+    bool m_activeInHierarchy = false;
     bool m_doomed = false;
     bool m_dying = false;
+    bool m_createEarly = false;
+
+    float m_rotation = 0;
+    std::vector<Ref<SceneObject>> m_children;
+    std::vector<Ref<Behaviour>> m_behaviours;
 
 public:
     // Last, away from what a frame reads.

@@ -1,7 +1,10 @@
 #include "engine/scene/SceneObject.h"
 
+#include "engine/scene/Layers.h"
+
 #include <algorithm>
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 
@@ -30,16 +33,18 @@ Vector2 ToLocal(const SceneObject& parent, Vector2 world)
 // the one or two that a step reads between two drawings.
 void SceneObject::InvalidateWorld() const
 {
-    if (std::exchange(m_worldIsStale, true))
+    if (m_worldIsStale)
         return;
+    m_worldIsStale = true;
     InvalidateChildren();
 }
 
 void SceneObject::InvalidateChildren() const
 {
-    const uint8_t freshCount = std::exchange(m_freshChildCount, 0);
+    const uint8_t freshCount = m_freshChildCount;
     if (freshCount == 0)
         return;
+    m_freshChildCount = 0;
     if (freshCount > FreshChildSlots) {
         for (const Ref<SceneObject>& child : m_children)
             child->InvalidateWorld();
@@ -79,6 +84,17 @@ void SceneObject::ForgetFreshChild(const SceneObject& child)
 // Whatever hangs below a stale world is stale too, so a world found anew has only stale children.
 void SceneObject::UpdateWorld() const
 {
+    // A step and a drawing read only the first line of an object that stands still, and a field that comes to sit in
+    // front of these would push them into the next. Fields lie in the order of their declarations, so the layer and
+    // the flags before m_world are in it too. The class is not of standard layout, but both compilers give offsetof
+    // its plain meaning.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+    static_assert(offsetof(SceneObject, m_world) + sizeof(m_world) <= 64);
+    static_assert(offsetof(SceneObject, m_teleportsAbove) + sizeof(m_teleportsAbove) <= 64);
+#pragma GCC diagnostic pop
+    static_assert(Layers::MaxCount <= UINT8_MAX + 1);
+    static_assert(FreshChildSlots + 1 < 1 << 2, "the count of fresh children must fit its bits");
     const Vector2 mirror{m_halfTurned ? -1.0f : 1.0f, 1};
     const Affine local{m_turn * m_scale.x * mirror, m_turn.Perpendicular() * m_scale.y * mirror, m_position};
     if (m_parent) {

@@ -3,6 +3,7 @@
 #include "engine/Loop.h"
 #include "engine/scene/BehaviourRegistry.h"
 #include "engine/scene/Fields.h"
+#include "engine/scene/Layers.h"
 #include "engine/scene/Routine.h"
 #include "engine/scene/Template.h"
 #include "support/ExpectedErrors.h"
@@ -261,6 +262,16 @@ TEST_F(SceneTest, BrokenTemplatesFailToLoad)
     for (const char* yaml : {"{Prob: {}}", "{Probe: {sped: 1}}", "{Probe: {speed: fast}}", "{Probe: {Friend: nobody}}",
                              "{extends: nothing}", "{name: $unknown}", "{Probe: {}, Probe: {}}"})
         EXPECT_THROW(Template::Parse(yaml), Error) << yaml;
+}
+
+// A layer is kept in a byte, so a number beyond the layers must be turned away rather than cut short.
+TEST_F(SceneTest, ANumberThatNoLayerHasIsRefusedAndTheLayerKept)
+{
+    const Ref<SceneObject> object = SceneObject::Create("object");
+    object->SetLayer(Layers::MaxCount - 1);
+    for (const int layer : {-1, Layers::MaxCount, 256 + 3})
+        EXPECT_THROW(object->SetLayer(layer), Error) << layer;
+    EXPECT_EQ(object->Layer(), Layers::MaxCount - 1);
 }
 
 TEST_F(SceneTest, PlacementSurvivesANewParent)
