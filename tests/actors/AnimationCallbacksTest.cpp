@@ -82,6 +82,31 @@ TEST_F(AnimationCallbacksTest, AStateOnAnObjectWithoutARelayReportsNothingUntilO
     EXPECT_EQ(heard, "late0 ");
 }
 
+// The same whether or not anything in the process listens to updates yet: a state that skips its updates still finds
+// the relay that came after its entry at its exit, and the first update listener hears the very next update.
+TEST_F(AnimationCallbacksTest, AStateFindsALateRelayAtItsExitAndItsFirstUpdateListenerAtOnce)
+{
+    const Ref<GeneralAnimatorStateMachineBehaviour> states = Make<GeneralAnimatorStateMachineBehaviour>();
+    states->OnStateEnter(animator, state, 0);
+    states->OnStateUpdate(animator, state, 0);
+    AnimatorStateBehaviour::Regist(animator, Type::OnStateExit, Note("exit"));
+    states->OnStateUpdate(animator, state, 1);
+    states->OnStateExit(animator, state, 2);
+
+    AnimatorStateBehaviour::Regist(animator, Type::OnStateUpdate, Note("update"));
+    EXPECT_TRUE(AnimatorStateBehaviour::UpdatesHeard());
+    states->OnStateUpdate(animator, state, 3);
+    states->OnStateExit(animator, state, 4);
+    EXPECT_EQ(heard, "exit2 update3 exit4 ");
+
+    // A relay that replaces a destroyed one is found in its place.
+    body->Get<AnimatorStateBehaviour>()->DestroyNow();
+    AnimatorStateBehaviour::Regist(animator, Type::OnStateExit, Note("new"));
+    states->OnStateUpdate(animator, state, 5);
+    states->OnStateExit(animator, state, 6);
+    EXPECT_EQ(heard, "exit2 update3 exit4 new6 ");
+}
+
 TEST_F(AnimationCallbacksTest, AClipEventRunsTheActionLastBoundToItsKey)
 {
     ActorAnimationStateEventBroadcast& broadcast = body->Add<ActorAnimationStateEventBroadcast>();
