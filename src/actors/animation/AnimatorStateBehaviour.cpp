@@ -13,7 +13,10 @@ void AnimatorStateBehaviour::Regist(Animator& animator, StateType type, StateLis
     case StateType::OnStateExit: return listen(relay.onStateExit);
     case StateType::OnStateIK: return listen(relay.onStateIK);
     case StateType::OnStateMove: return listen(relay.onStateMove);
-    case StateType::OnStateUpdate: s_updatesHeard = true; return listen(relay.onStateUpdate);
+    case StateType::OnStateUpdate:
+        // The only place where updates come to be heard.
+        s_updatesHeard = true;
+        return listen(relay.onStateUpdate);
     case StateType::OnStateMachineEnter:
     case StateType::OnStateMachineExit: return;
     }

@@ -50,8 +50,9 @@ public:
     void StateMachineEnter(int hash) { onStateMachineEnter(hash); }
     void StateMachineExit(int hash) { onStateMachineExit(hash); }
 
-    // False until the first update listener is registered on any relay. A state sends its updates in every frame and
-    // almost nothing listens to them, so until then they need not be passed to a relay at all.
+    // False until the first update listener is registered on any relay, and true from then on for the rest of the
+    // process, whatever is removed or destroyed later. A state sends its updates in every frame and almost nothing
+    // listens to them, so until then they need not be passed to a relay at all.
     static bool UpdatesHeard() { return s_updatesHeard; }
 
 private:
