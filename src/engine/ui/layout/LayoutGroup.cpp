@@ -63,10 +63,16 @@ const std::vector<LayoutGroup::Item>& LayoutGroup::Items()
         const LayoutItem* settings = nullptr;
         // Each class is asked for only until it is found: the rectangle usually comes first.
         for (const Ref<Behaviour>& behaviour : child->Behaviours()) {
-            if (!item.rect && (item.rect = behaviour->As<RectTransform>()))
-                continue;
-            if (!settings && (settings = behaviour->As<LayoutItem>()))
-                continue;
+            if (!item.rect) {
+                item.rect = behaviour->As<RectTransform>();
+                if (item.rect)
+                    continue;
+            }
+            if (!settings) {
+                settings = behaviour->As<LayoutItem>();
+                if (settings)
+                    continue;
+            }
             if (!item.fitter)
                 item.fitter = behaviour->As<ContentFitter>();
         }
