@@ -32,8 +32,8 @@ void SpriteRenderer::Draw(DrawList& list)
     const Sprite* picture = sprite.Get();
     if (!picture)
         return;
-    // The colour and the glow lie a line further on than what places the sprite. Asked for now, they come in while the
-    // place is found, rather than after it, when the sprite shows.
+    // The colour and the glow sit in a later cache line than the fields that place the sprite. Asking for that line
+    // here lets it load while the placement is worked out, instead of stalling on it once the sprite is found to show.
     PrefetchBytes(&color, sizeof(color) + sizeof(glow));
 
     const bool tiled = tiledSize.x != 0 && tiledSize.y != 0;
