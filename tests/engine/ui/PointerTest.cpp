@@ -14,9 +14,9 @@ namespace {
 std::string heard;
 
 // Writes what it is sent to `heard`.
-class Probe final : public Button {
+class PointerProbe final : public Button {
 public:
-    Probe()
+    PointerProbe()
     {
         OnClick().Add(this, [this] { Note("click"); });
     }
@@ -43,7 +43,7 @@ protected:
     void SetUp() override
     {
         WidgetTest::SetUp();
-        BehaviourRegistry::I().Add<Probe>("Probe");
+        BehaviourRegistry::I().Add<PointerProbe>("PointerProbe");
         BehaviourRegistry::I().Add<Dragged>("Dragged");
         heard.clear();
     }
@@ -64,8 +64,8 @@ protected:
             Rect: {}
             CanvasGroup: {}
             children:
-              A: {Rect: {anchor: bottom-left, size: 100}, Probe: {}, children: {Art: {Image: {}}}}
-              B: {Rect: {anchor: bottom-left, size: 100, pos: [200, 0]}, Probe: {}})");
+              A: {Rect: {anchor: bottom-left, size: 100}, PointerProbe: {}, children: {Art: {Image: {}}}}
+              B: {Rect: {anchor: bottom-left, size: 100, pos: [200, 0]}, PointerProbe: {}})");
     }
 
     ScrollView& ShowList()
@@ -74,7 +74,7 @@ protected:
             Rect: {anchor: bottom-left, size: 200}
             ScrollView: {}
             children:
-              Content: {Rect: {anchor: top-stretch, height: 1000}, Probe: {}})");
+              Content: {Rect: {anchor: top-stretch, height: 1000}, PointerProbe: {}})");
         return On<ScrollView>("Root");
     }
 };
@@ -120,7 +120,7 @@ TEST_F(PointerTest, ASecondFingerWaitsForAHeldControlButNotForOneOnNothing)
 TEST_F(PointerTest, AButtonMayDestroyItsScreen)
 {
     ShowTwoButtons();
-    On<Probe>("A").OnClick().Add([this] { Node("Root").DestroyNow(); });
+    On<PointerProbe>("A").OnClick().Add([this] { Node("Root").DestroyNow(); });
     Tap({50, 50});
     Tap({50, 50});
     EXPECT_EQ(Heard(), "A.enter A.down A.up A.click ");
