@@ -1,6 +1,7 @@
 #include "actors/animation/AnimationBaseMachine.h"
 
 #include "actors/animation/AnimatorHelper.h"
+#include "engine/Prefetch.h"
 #include "shell/EventHub.h"
 #include "shell/GameDriver.h"
 
@@ -98,7 +99,11 @@ void AnimationBaseMachine::OnUpdate(float seconds)
 
 void AnimationBaseMachine::OnCreate()
 {
-    GameDriver::I().RegUpdate(*this, true);
+    // An update reads the machine and the first line of its running state, which changes too often to be named to
+    // the walk once.
+    GameDriver::I().RegUpdateAskingAhead(*this, [](const IUpdate& update) {
+        Engine::PrefetchBytes(static_cast<const AnimationBaseMachine&>(update).CurState.Get(), 1);
+    });
     EventHub::I().OnGameFreeze += Handler(this, &AnimationBaseMachine::OnGameFreeze);
     Init();
 }
