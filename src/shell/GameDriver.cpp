@@ -15,6 +15,11 @@ void GameDriver::RegUpdateReading(IUpdate& obj, const void* alsoRead)
     IUpdates.Register(obj, true, alsoRead);
 }
 
+void GameDriver::RegUpdateAskingAhead(IUpdate& obj, UpdateList<IUpdate>::AskAhead askAhead)
+{
+    IUpdates.RegisterAskingAhead(obj, askAhead);
+}
+
 void GameDriver::UnregSoleUpdate(IUpdate& obj)
 {
     IUpdates.RemoveSole(obj);

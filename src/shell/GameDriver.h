@@ -26,6 +26,10 @@ public:
     // Appends, as RegUpdate(obj, true) does, and has the walk ask memory ahead for the start of `alsoRead`, another
     // block that the update reads in every frame. See UpdateList::Register.
     void RegUpdateReading(IUpdate& obj, const void* alsoRead);
+    // Appends, as RegUpdate(obj, true) does, an update that reads nothing of its scene object: the walk asks memory
+    // ahead for none of it, and instead calls `askAhead` a few turns early to ask for what the update reads beyond
+    // its callback's own lines. See UpdateList::RegisterAskingAhead.
+    void RegUpdateAskingAhead(IUpdate& obj, UpdateList<IUpdate>::AskAhead askAhead);
     // The same as RegUpdate(obj, false) for a callback that stands in the list at most once, as one that remembers
     // whether it is there does; it is found without a walk past the long-lived entries.
     void UnregSoleUpdate(IUpdate& obj);

@@ -15,6 +15,10 @@ namespace Velmora {
 template <class Callback>
 class UpdateList {
 public:
+    // Asks memory for what a call will read beyond its callback's own lines. It reads only those lines to find it, and
+    // changes nothing.
+    using AskAhead = void (*)(const Callback& callback);
+
     // Appends, or removes the first copy if there is one. A callback appended with `alsoRead` has the walk ask ahead
     // for the first two lines of that block too: one that its call reads in every walk besides the callback and its
     // scene object, such as a component that it holds for its whole life. It is only prefetched, which reads nothing,
@@ -25,12 +29,21 @@ public:
             const Base::Object* object = Base::ObjectOf(&callback);
             const auto* behaviour = dynamic_cast<const Engine::Behaviour*>(object);
             m_entries.push_back(
-                {&callback, Base::Lifeline(object), behaviour ? behaviour->OwnerIfAny() : nullptr, alsoRead});
+                {&callback, Base::Lifeline(object), behaviour ? behaviour->OwnerIfAny() : nullptr, alsoRead, nullptr});
             return;
         }
         const auto found = std::find_if(m_entries.begin(), m_entries.end(), Holds(callback));
         if (found != m_entries.end())
             m_entries.erase(found);
+    }
+
+    // Appends a callback whose call reads nothing of its scene object, only its own lines and whatever `askAhead` asks
+    // for. The walk calls `askAhead` a few turns before the callback, when the callback's lines have come, so that a
+    // block that the call reaches through a pointer that it holds is on its way too, even if the pointer has just
+    // changed. It leaves the list as any entry does.
+    void RegisterAskingAhead(Callback& callback, AskAhead askAhead)
+    {
+        m_entries.push_back({&callback, Base::Lifeline(Base::ObjectOf(&callback)), nullptr, nullptr, askAhead});
     }
 
     // Removes a callback that stands in the list at most once, which makes its first copy its last. The search starts
@@ -48,15 +61,21 @@ public:
     void Walk(Call call)
     {
         for (size_t index = 0; index < m_entries.size();) {
+            const size_t size = m_entries.size();
             // The lifeline's record first, so that asking it whether the object lives does not wait.
-            if (const size_t latest = index + 2 * Engine::PrefetchDistance; latest < m_entries.size())
+            if (const size_t latest = index + 2 * Engine::PrefetchDistance; latest < size)
                 m_entries[latest].life.Prefetch();
-            if (const size_t later = index + Engine::PrefetchDistance; later < m_entries.size())
+            if (const size_t later = index + Engine::PrefetchDistance; later < size)
                 PrefetchCall(m_entries[later].callback);
-            if (const size_t sooner = index + Engine::PrefetchDistance / 2; sooner < m_entries.size()) {
-                Engine::Prefetch(m_entries[sooner].owner);
-                if (const void* alsoRead = m_entries[sooner].alsoRead)
-                    PrefetchTwoLines(alsoRead);
+            if (const size_t sooner = index + Engine::PrefetchDistance / 2; sooner < size) {
+                const Entry& ahead = m_entries[sooner];
+                Engine::Prefetch(ahead.owner);
+                if (ahead.alsoRead)
+                    PrefetchTwoLines(ahead.alsoRead);
+                // Only a callback that is still there may be read. One that lives now keeps its memory until the
+                // release queue is drained after the frame, even if it dies before its turn.
+                if (ahead.askAhead && !ahead.life.IsCut())
+                    ahead.askAhead(*ahead.callback);
             }
             if (m_entries[index].life.IsCut())
                 m_entries.erase(m_entries.begin() + static_cast<std::ptrdiff_t>(index));
@@ -95,6 +114,7 @@ private:
         // nothing, so it may outlive its object.
         const Engine::SceneObject* owner;
         const void* alsoRead;
+        AskAhead askAhead;
     };
 
     std::vector<Entry> m_entries;

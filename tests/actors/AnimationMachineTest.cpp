@@ -119,6 +119,25 @@ TEST_F(AnimationMachineTest, ARunningStateThatWasTakenOutIsMissing)
     EXPECT_EQ(deaths, 1);
 }
 
+// Units ask for their walk and their rest in every step, and the machine keeps those two at hand: taken out, they are
+// missing as any other state is, and a machine that takes up its states again has them again.
+TEST_F(AnimationMachineTest, AWalkOrRestTakenOutIsMissingUntilTheMachineIsUsedAgain)
+{
+    for (const std::string name : {"move", "idle"}) {
+        Use({"idle", "move"});
+        ASSERT_NE(Ask(name, -1), nullptr);
+        AnimationStatesManager::RemoveState(*machine, *machine->CurState);
+        EXPECT_EQ(Ask(name, -1), nullptr) << name;
+        EXPECT_EQ(manager.GetState(token, name), nullptr) << name;
+        EXPECT_EQ(Current(), name) << "a running state goes on after it was taken out";
+    }
+    manager.ActorMove(token, {1, 0}, false);
+    EXPECT_EQ(Current(), "move") << "the walk was not taken out this time";
+    EXPECT_EQ(Ask("idle", -1), nullptr);
+    Use({"idle", "move"});
+    EXPECT_NE(Ask("idle", -1), nullptr);
+}
+
 TEST_F(AnimationMachineTest, AMachineReusedInsideItsEndEventStartsClean)
 {
     EventHub::I().OnDieAnimationEnd.Add(object, [this](const std::string&) {

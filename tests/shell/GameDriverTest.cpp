@@ -94,6 +94,32 @@ TEST_F(GameDriverTest, DropsAnEntryThatDiedWithoutSkippingTheNext)
     EXPECT_EQ(Frame(), "b");
 }
 
+// The walk asks a callback ahead once its lines have been asked for, a few turns before its call, and never one that
+// has died.
+TEST_F(GameDriverTest, AnEntryThatAsksAheadTakesItsTurnAndIsAskedOnlyWhileItLives)
+{
+    static std::vector<const IUpdate*> asked;
+    asked.clear();
+    std::vector<Ref<Entry>> entries;
+    for (int i = 0; i < 40; ++i) {
+        entries.push_back(Make<Entry>(trace, 'x'));
+        driver.RegUpdateAskingAhead(*entries.back(), [](const IUpdate& update) { asked.push_back(&update); });
+    }
+    Register({a});
+    const IUpdate* const dead = entries[20].Get();
+    entries[20].Reset();
+    Object::DrainReleaseQueue();
+    driver.RegUpdate(*entries[30], false);
+
+    EXPECT_EQ(Frame(), std::string(38, 'x') + 'a');
+    EXPECT_EQ(std::ranges::count(asked, dead), 0);
+    EXPECT_EQ(std::ranges::count(asked, entries[30].Get()), 0);
+    EXPECT_EQ(std::ranges::count(asked, entries[10].Get()), 1);
+    for (const Ref<Entry>& entry : entries)
+        if (entry)
+            driver.RegUpdate(*entry, false);
+}
+
 TEST_F(GameDriverTest, AnExceptionEndsOnlyThatWalk)
 {
     Register({a, b});

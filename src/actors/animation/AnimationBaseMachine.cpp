@@ -1,6 +1,7 @@
 #include "actors/animation/AnimationBaseMachine.h"
 
 #include "actors/animation/AnimatorHelper.h"
+#include "engine/Prefetch.h"
 #include "shell/EventHub.h"
 #include "shell/GameDriver.h"
 
@@ -14,16 +15,34 @@ const std::string SystemReason = "system";
 
 EntityState* AnimationBaseMachine::FindState(std::string_view id) const
 {
-    for (const Ref<EntityState>& state : States)
+    for (const Ref<EntityState>& state : m_states)
         if (state->ID == id)
             return state;
     return nullptr;
 }
 
+void AnimationBaseMachine::TakeUp(Ref<EntityState> state)
+{
+    m_states.push_back(std::move(state));
+    FindStepStates();
+}
+
+void AnimationBaseMachine::TakeOut(EntityState& state)
+{
+    RemoveFirst(m_states, &state);
+    FindStepStates();
+}
+
+void AnimationBaseMachine::FindStepStates()
+{
+    m_walk = FindState(AnimationStateName::Move);
+    m_rest = FindState(AnimationStateName::Idle);
+}
+
 void AnimationBaseMachine::Add()
 {
     // Walking actors ask for a direction in every step, so that question is answered here once per use.
-    for (const Ref<EntityState>& state : States) {
+    for (const Ref<EntityState>& state : m_states) {
         state->HasUprightClips =
             HasClip(AnimatorHelper::GetStateAddDirectionName(state->ID, AnimationDirection::Front)) ||
             HasClip(AnimatorHelper::GetStateAddDirectionName(state->ID, AnimationDirection::Back));
@@ -38,9 +57,10 @@ void AnimationBaseMachine::Add()
 void AnimationBaseMachine::Remove()
 {
     // One of them may be ending right now; this tells it not to move on.
-    for (const Ref<EntityState>& state : States)
+    for (const Ref<EntityState>& state : m_states)
         state->Outer = nullptr;
-    States.clear();
+    m_states.clear();
+    FindStepStates();
     ClipNames.clear();
     pauseReason.clear();
     CurState = nullptr;
@@ -98,7 +118,11 @@ void AnimationBaseMachine::OnUpdate(float seconds)
 
 void AnimationBaseMachine::OnCreate()
 {
-    GameDriver::I().RegUpdate(*this, true);
+    // An update reads the machine and the first line of its running state, which changes too often to be named to
+    // the walk once.
+    GameDriver::I().RegUpdateAskingAhead(*this, [](const IUpdate& update) {
+        Engine::PrefetchBytes(static_cast<const AnimationBaseMachine&>(update).CurState.Get(), 1);
+    });
     EventHub::I().OnGameFreeze += Handler(this, &AnimationBaseMachine::OnGameFreeze);
     Init();
 }

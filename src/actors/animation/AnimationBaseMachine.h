@@ -18,15 +18,25 @@ public:
 private:
     bool IgnoreFreezeSwitch = false;
     bool remove = false;
+    // Units ask for their walk or their rest in every step, so the states of those two ids are kept at hand, found
+    // again whenever the states change; null while the machine has none.
+    EntityState* m_walk = nullptr;
+    EntityState* m_rest = nullptr;
 
 public:
     std::string Token;
-    std::vector<Ref<EntityState>> States;
     std::vector<std::string> ClipNames;
     Ref<EntityState> NextState;
     AnimationStateAddFlag AddFlag; // of the last request that entered a state
 
+    // One of each id.
+    const std::vector<Ref<EntityState>>& States() const { return m_states; }
     EntityState* FindState(std::string_view id) const;
+    // FindState of AnimationStateName::Move and Idle, without a search.
+    EntityState* WalkState() const { return m_walk; }
+    EntityState* RestState() const { return m_rest; }
+    // A state taken out that is running goes on running until it is left.
+    void TakeOut(EntityState& state);
     bool HasClip(std::string_view name) const { return ListContains(ClipNames, name); }
     bool IsRemoved() const { return remove; }
     bool IsIgnoreFreeze() const { return AddFlag.IgnoreFreeze; }
@@ -59,8 +69,13 @@ public:
 protected:
     // Finds the parts of the view.
     virtual void Init() = 0;
+    // For Add: a state of an id that the machine lacks.
+    void TakeUp(Ref<EntityState> state);
 
 private:
+    void FindStepStates();
+
+    std::vector<Ref<EntityState>> m_states;
     std::vector<std::string> pauseReason;
 };
 

@@ -20,14 +20,19 @@ constexpr float UprightFrom = 44;
 constexpr float UprightTo = 134;
 constexpr float StandstillSqrLength = 9.99999944e-11f;
 
-// Units ask for the state that they are in already in every step: walking ones for their walk, resting ones for their
-// rest. A machine has one state of each id, so the running one is asked first, while it is still among them (a state
-// taken out goes on running): that it is, is found by address, without reading the names of the others.
+// Units ask for their walk or their rest in every step, which the machine has at hand. Other requests mostly ask for
+// the state that runs already. A machine has one state of each id, so the running one is asked first, while it is still
+// among them (a state taken out goes on running): that it is, is found by address, without reading the names of the
+// others.
 EntityState* StateNamed(const AnimationBaseMachine& machine, std::string_view id)
 {
+    if (id == AnimationStateName::Move)
+        return machine.WalkState();
+    if (id == AnimationStateName::Idle)
+        return machine.RestState();
     EntityState* current = machine.CurState;
     const auto isCurrent = [&](const Ref<EntityState>& state) { return state.Get() == current; };
-    if (current && current->ID == id && std::ranges::any_of(machine.States, isCurrent))
+    if (current && current->ID == id && std::ranges::any_of(machine.States(), isCurrent))
         return current;
     return machine.FindState(id);
 }
@@ -167,11 +172,11 @@ void AnimationStatesManager::ActorMove(AnimationBaseMachine& machine, Vector2 v,
 {
     if (machine.CurState && machine.CurState->IsDirectional() && v.SqrLength() < StandstillSqrLength)
         return;
-    const std::string& move = AnimationStateName::Move;
-    if (EntityState* state = StateNamed(machine, move))
+    if (EntityState* state = machine.WalkState())
         Request(machine, *state, {.Direction = DirectionOf(*state, v), .IgnoreFreeze = ignoreFreeze}, -1);
     else
-        Request(machine, move, {.Direction = AnimationDirection::Right, .IgnoreFreeze = ignoreFreeze}, -1);
+        Request(machine, AnimationStateName::Move,
+                {.Direction = AnimationDirection::Right, .IgnoreFreeze = ignoreFreeze}, -1);
 }
 
 void AnimationStatesManager::ActorAttack(const std::string& token)
@@ -241,7 +246,7 @@ Ref<EntityState> AnimationStatesManager::CreatEntityState(const std::string& id)
 
 void AnimationStatesManager::RemoveState(AnimationBaseMachine& machine, EntityState& state)
 {
-    RemoveFirst(machine.States, &state);
+    machine.TakeOut(state);
 }
 
 bool AnimationStatesManager::CheckStateName(const AnimationBaseMachine& machine, const std::string& name)

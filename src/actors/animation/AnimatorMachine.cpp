@@ -24,7 +24,7 @@ void AnimatorMachine::Add()
             continue;
         if (const Ref<EntityState> state = AnimationStatesManager::CreatEntityState(id)) {
             state->Outer = this;
-            States.push_back(state);
+            TakeUp(state);
         }
     }
     AnimationBaseMachine::Add();
