@@ -16,10 +16,23 @@ struct CastAnswer {
     const void* to;
     int32_t offset; // bytes from the object given to the one found
     bool found;
+
+    bool Answers(const void* table, const void* fromType, const void* toType) const
+    {
+        return virtualTable == table && from == fromType && to == toType;
+    }
 };
 
-constexpr int CastSlotBits = 12;
-thread_local CastAnswer t_castAnswers[1 << CastSlotBits];
+// Two answers share a slot and a cache line, so that two casts asked all through a frame whose keys fall on one slot
+// keep both their answers instead of driving each other out. A new answer takes the first place and moves the one
+// there to the second.
+struct alignas(64) CastSlot {
+    CastAnswer answers[2];
+};
+static_assert(sizeof(CastSlot) == 64);
+
+constexpr int CastSlotBits = 11;
+thread_local CastSlot t_castSlots[1 << CastSlotBits];
 
 } // namespace
 
@@ -28,13 +41,15 @@ extern "C" void* __real___dynamic_cast(const void* object, const void* from, con
 
 namespace {
 
-// The library's answer, kept in `answer`. Out of line, so that a remembered answer is given without a frame.
-[[gnu::noinline]] void* AskAndRemember(CastAnswer& answer, void* object, const void* virtualTable, const void* from,
+// The library's answer, kept in the first place of `slot`. Out of line, so that a remembered answer is given without a
+// frame.
+[[gnu::noinline]] void* AskAndRemember(CastSlot& slot, void* object, const void* virtualTable, const void* from,
                                        const void* to, ptrdiff_t hint)
 {
     char* const bytes = static_cast<char*>(object);
     char* const result = static_cast<char*>(__real___dynamic_cast(object, from, to, hint));
-    answer = {virtualTable, from, to, result ? static_cast<int32_t>(result - bytes) : 0, result != nullptr};
+    slot.answers[1] = slot.answers[0];
+    slot.answers[0] = {virtualTable, from, to, result ? static_cast<int32_t>(result - bytes) : 0, result != nullptr};
     return result;
 }
 
@@ -44,9 +59,11 @@ extern "C" void* __wrap___dynamic_cast(void* object, const void* from, const voi
 {
     const void* virtualTable = *static_cast<const void* const*>(object);
     const uint64_t key = reinterpret_cast<uintptr_t>(virtualTable) * 31 + reinterpret_cast<uintptr_t>(to);
-    CastAnswer& answer = t_castAnswers[key * 0x9e3779b97f4a7c15U >> (64 - CastSlotBits)];
-    if (answer.virtualTable == virtualTable && answer.from == from && answer.to == to) [[likely]]
-        return answer.found ? static_cast<char*>(object) + answer.offset : nullptr;
-    return AskAndRemember(answer, object, virtualTable, from, to, hint);
+    CastSlot& slot = t_castSlots[key * 0x9e3779b97f4a7c15U >> (64 - CastSlotBits)];
+    for (const CastAnswer& answer : slot.answers) {
+        if (answer.Answers(virtualTable, from, to)) [[likely]]
+            return answer.found ? static_cast<char*>(object) + answer.offset : nullptr;
+    }
+    return AskAndRemember(slot, object, virtualTable, from, to, hint);
 }
 // NOLINTEND(bugprone-reserved-identifier, readability-identifier-naming)

@@ -3,6 +3,8 @@
 #include "engine/Prefetch.h"
 #include "shell/GameDriver.h"
 
+#include <algorithm>
+
 namespace Velmora {
 
 void AIStateMachineManager::Init()
@@ -13,11 +15,19 @@ void AIStateMachineManager::Init()
 
 void AIStateMachineManager::OnUpdate(float deltaTime)
 {
-    const Snapshot<Ref<StateMachine>> machines = sms.ValueArray();
+    if (std::exchange(m_walkStale, false))
+        m_walk.assign(sms.Values().begin(), sms.Values().end());
+    m_walking = true;
+    const struct WalkEnd {
+        AIStateMachineManager& manager;
+        ~WalkEnd() { manager.EndWalk(); }
+    } walkEnd{*this};
+
+    const std::vector<StateMachine*>& machines = m_walk;
     const size_t count = machines.size();
     for (size_t i = 0; i < count; ++i) {
         if (i + PrefetchDistance < count)
-            Prefetch(machines[i + PrefetchDistance].Get());
+            Prefetch(machines[i + PrefetchDistance]);
         // The machine whose state is asked for at step 0 arrived a few turns ago, and each nearer one takes the next
         // step down its chain.
         for (int step = 0; step < StateMachine::PrefetchSteps; ++step) {
@@ -26,6 +36,17 @@ void AIStateMachineManager::OnUpdate(float deltaTime)
         }
         machines[i]->Run(deltaTime);
     }
+}
+
+void AIStateMachineManager::EndWalk()
+{
+    m_walking = false;
+    // In the walk's order, as a list of Refs taken for the walk would have let them go.
+    const auto placeInWalk = [this](const Ref<StateMachine>& machine) {
+        return std::ranges::find(m_walk, machine.Get()) - m_walk.begin();
+    };
+    std::ranges::sort(m_deleted, {}, placeInWalk);
+    m_deleted.clear();
 }
 
 StateMachine* AIStateMachineManager::Get(const std::string& name) const
@@ -38,12 +59,16 @@ void AIStateMachineManager::Add(StateMachine& sm)
     if (sms.ContainsKey(sm.Name))
         Fail("state machine name conflict: {}", sm.Name);
     sms.Set(sm.Name, sm);
+    m_walkStale = true;
 }
 
 void AIStateMachineManager::Del(const std::string& name)
 {
     if (const Ref<StateMachine> machine = sms[name]) {
         sms.Remove(name);
+        m_walkStale = true;
+        if (m_walking && std::ranges::find(m_walk, machine.Get()) != m_walk.end())
+            m_deleted.push_back(machine);
         machine->Destroy();
     }
 }

@@ -6,6 +6,8 @@
 #include "shell/Prelude.h"
 #include "shell/Updates.h"
 
+#include <vector>
+
 namespace Velmora {
 
 // The enemies' state machines by name. It runs them in every unfrozen frame, in the order in which they were added.
@@ -22,7 +24,17 @@ public:
     void Clear();
 
 private:
+    // Lets go of the machines deleted in a walk, which it held till its end.
+    void EndWalk();
+
     StableDictionary<std::string, Ref<StateMachine>> sms;
+    // The machines in the order of `sms` as a walk finds them, by pointer: a list of Refs, taken anew after each birth
+    // or death, would write to every machine once as it was taken and once as it was let go.
+    std::vector<StateMachine*> m_walk;
+    bool m_walkStale = false;
+    bool m_walking = false;
+    // Those of `m_walk` deleted while it is walked, which it still reaches and ticks as they stand at their turn.
+    std::vector<Ref<StateMachine>> m_deleted;
 };
 
 } // namespace Velmora

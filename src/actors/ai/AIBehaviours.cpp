@@ -50,6 +50,8 @@ bool HasEnemyWithin(const Actor& a, float range)
 Ref<Hunt> AddFinding(StateMachine& sm, Actor& a, const std::string& next)
 {
     Ref<Hunt> hunt = Make<Hunt>();
+    // Most ticks of a hunting unit read it, in a block of its own.
+    sm.ReadsAlso(hunt.Get());
     const auto record = [hunt](State& state, Actor* target) {
         hunt->target = target;
         state.SetData(AI::ActorState::CurrentTarget, hunt->target);

@@ -294,6 +294,9 @@ void ActorObj::OnUpdate(float /*deltaTime*/)
 
 void ActorObj::UpDateLayer()
 {
+    // The sprites are reached through a list in a block of its own, which is asked for while the actor's height is on
+    // its way, rather than once it has come.
+    __builtin_prefetch(SRs.data());
     const int order = Actor.Get() == Player::GetPlayer() ? PlayerSortingOrder : SortingOrderAt(Actor->y);
     if (std::exchange(m_sortingOrder, order) == order)
         return;

@@ -12,6 +12,7 @@
 #include "data/CsvManager.h"
 #include "data/assets/AssetManager.h"
 #include "data/rows/ActorRows.h"
+#include "engine/Prefetch.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/OverrideController.h"
 #include "engine/physics/Collider.h"
@@ -292,10 +293,18 @@ void MapScene::OnMagnetAll()
 void MapScene::OnUpdate(float /*deltaTime*/)
 {
     CloseAreaGaps();
-    for (const Ref<ActorMagnetEffect>& magnet : MagnetActors) {
-        const ActorObj* follower = magnet->MoveStart ? nullptr : magnet->Follower();
-        if (follower && Distance(magnet->Owner().Position(), follower->Position()) <= magnet->Range)
-            magnet->StartMove();
+    // Hundreds of pickups can lie in a room, each magnet and its object in blocks of their own: the magnets are asked
+    // for a few turns ahead, and the place of a magnet's object once that magnet has arrived.
+    const size_t count = MagnetActors.size();
+    for (size_t i = 0; i < count; ++i) {
+        if (i + PrefetchDistance < count)
+            Prefetch(MagnetActors[i + PrefetchDistance].Get());
+        if (i + PrefetchDistance / 2 < count)
+            __builtin_prefetch(MagnetActors[i + PrefetchDistance / 2]->OwnerIfAny());
+        ActorMagnetEffect& magnet = *MagnetActors[i];
+        const ActorObj* follower = magnet.MoveStart ? nullptr : magnet.Follower();
+        if (follower && Distance(magnet.Owner().Position(), follower->Position()) <= magnet.Range)
+            magnet.StartMove();
     }
 }
 

@@ -17,6 +17,8 @@ class StateMachine : public Object {
     // holds its own ways out, so a tick looks up no name.
     bool running = false;
     Ref<State> curState;
+    // See ReadsAlso.
+    const void* alsoRead = nullptr;
 
 public:
     explicit StateMachine(std::string name) : Name(std::move(name)) {}
@@ -47,6 +49,10 @@ public:
     // nothing, and asks for nothing while the machine is stopped.
     static constexpr int PrefetchSteps = 5;
     void Prefetch(int step) const;
+    // A block that the actions and conditions read in every tick besides that chain, such as the variables that they
+    // share: Prefetch asks for its first line with the current state. It is only ever asked for, which reads nothing,
+    // so it may outlive the block.
+    void ReadsAlso(const void* block) { alsoRead = block; }
 
     // A copy that has not been started. Its actions share their captured variables with this machine's.
     virtual Ref<StateMachine> Clone(const std::string& newName) const;
@@ -82,7 +88,10 @@ inline void StateMachine::Prefetch(int step) const
     const auto ask = [](const void* address) { __builtin_prefetch(address); };
     const Snapshot<Ref<StateTransition>>& ways = state->m_waysOut;
     switch (step) {
-    case 0: ask(&state->DoRun); break;
+    case 0:
+        ask(&state->DoRun);
+        ask(alsoRead);
+        break;
     case 1:
         ask(ways.Address());
         ask(state->DoRun.Address());

@@ -8,6 +8,7 @@
 #include "battlefield/MapRoomData.h"
 #include "data/rows/ActorRows.h"
 #include "data/rows/NodeRows.h"
+#include "engine/Prefetch.h"
 #include "nodegraph/SkillNode.h"
 #include "progress/Player.h"
 #include "progress/PlayerManager.h"
@@ -74,10 +75,18 @@ void BattleManager::RemoveEnemiesFarAway()
     if (!player || !player->Map() || LM->OnTrainMode)
         return;
     const float limit = GameConfig::I().RemoveDistance;
-    for (Actor* actor : player->Map()->Actors)
-        if (RankOf(*actor) == MonsterType::Normal && ActorExt::Distance(*player, *actor) > limit &&
-            ActorExt::IsEnemy(*player, *actor))
+    // Each actor of the room is a block of its own, whose first line holds its place and side: it is asked for a few
+    // turns ahead. The row, which lies elsewhere, is read only of an actor that is far enough.
+    const std::vector<Ref<Actor>>& actors = player->Map()->Actors;
+    const size_t count = actors.size();
+    for (size_t i = 0; i < count; ++i) {
+        if (i + PrefetchDistance < count)
+            __builtin_prefetch(actors[i + PrefetchDistance].Get());
+        Actor& actor = *actors[i];
+        if (ActorExt::Distance(*player, actor) > limit && RankOf(actor) == MonsterType::Normal &&
+            ActorExt::IsEnemy(*player, actor))
             waitForRemove.emplace_back(actor);
+    }
     for (Actor* straggler : std::exchange(waitForRemove, {}))
         ActorManager::I().RemoveActor(*straggler, "FarAway");
 }
