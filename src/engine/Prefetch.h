@@ -19,6 +19,14 @@ inline void PrefetchBytes(const void* first, size_t size)
     asm volatile("");
 }
 
+// As PrefetchBytes, but also for the last line that the bytes touch, which it leaves out when they start inside a line.
+inline void PrefetchLines(const void* first, size_t size)
+{
+    PrefetchBytes(first, size);
+    if (first && size > 0)
+        __builtin_prefetch(static_cast<const char*>(first) + size - 1);
+}
+
 template <class T>
 void Prefetch(const T* object)
 {
@@ -29,6 +37,12 @@ template <class T>
 void Prefetch(const std::vector<T>& items)
 {
     PrefetchBytes(items.data(), items.size() * sizeof(T));
+}
+
+template <class T>
+void PrefetchLines(const std::vector<T>& items)
+{
+    PrefetchLines(items.data(), items.size() * sizeof(T));
 }
 
 } // namespace Engine

@@ -194,7 +194,7 @@ void Animator::UpdateAll(float seconds)
             ahead->PrefetchHead();
         }
         if (const Animator* later = at(i + PrefetchDistance / 2)) {
-            Prefetch(later->m_playheads);
+            PrefetchLines(later->m_playheads);
             Prefetch(later->m_attachments.get());
             later->m_pose.PrefetchChannels();
         }
@@ -448,7 +448,7 @@ void Animator::ApplyPose()
 void Animator::PrefetchHead() const
 {
     const auto* head = reinterpret_cast<const std::byte*>(this);
-    PrefetchBytes(this, static_cast<size_t>(reinterpret_cast<const std::byte*>(&m_pose) - head));
+    PrefetchLines(this, static_cast<size_t>(reinterpret_cast<const std::byte*>(&m_pose) - head));
     m_pose.PrefetchFields();
 }
 

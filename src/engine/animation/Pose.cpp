@@ -288,7 +288,7 @@ void Pose::Relax()
 void Pose::PrefetchFields() const
 {
     const auto* head = reinterpret_cast<const std::byte*>(this);
-    PrefetchBytes(this, static_cast<size_t>(reinterpret_cast<const std::byte*>(&m_clips) - head));
+    PrefetchLines(this, static_cast<size_t>(reinterpret_cast<const std::byte*>(&m_clips) - head));
 }
 
 void Pose::PrefetchChannels() const
@@ -297,13 +297,13 @@ void Pose::PrefetchChannels() const
     if (m_awake != 0) {
         const auto first = static_cast<size_t>(std::countr_zero(m_awake));
         const auto last = Watched - 1 - static_cast<size_t>(std::countl_zero(m_awake));
-        PrefetchBytes(&m_channels[first], (last - first + 1) * sizeof(Channel));
+        PrefetchLines(&m_channels[first], (last - first + 1) * sizeof(Channel));
     }
     if (m_channels.size() > Watched) {
-        PrefetchBytes(&m_channels[Watched], (m_channels.size() - Watched) * sizeof(Channel));
+        PrefetchLines(&m_channels[Watched], (m_channels.size() - Watched) * sizeof(Channel));
     }
-    Prefetch(m_spriteChannels);
-    Prefetch(m_links);
+    PrefetchLines(m_spriteChannels);
+    PrefetchLines(m_links);
 }
 
 void Pose::PrefetchTargets() const
