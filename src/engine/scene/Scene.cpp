@@ -101,10 +101,10 @@ void Scene::RunHook(BehaviourType::Hook hook)
                                                           : &Behaviour::OnFixedStep;
     size_t kept = 0;
     for (size_t i = 0; i < turns.sorted.size(); ++i) {
+        // Only the behaviours are asked for. Most hooks that run in every frame read nothing of their objects, and
+        // naming a coming behaviour's object would wait for that behaviour to arrive.
         if (i + PrefetchDistance < turns.sorted.size())
             Prefetch(turns.sorted[i + PrefetchDistance].Get());
-        if (i + PrefetchDistance / 2 < turns.sorted.size())
-            Prefetch(turns.sorted[i + PrefetchDistance / 2]->m_sceneObject);
         Ref<Behaviour>& entry = turns.sorted[i];
         Behaviour& behaviour = *entry;
         behaviour.StartOnce();

@@ -137,6 +137,8 @@ void SceneObject::Link(SceneObject* parent)
         Fail("\"{}\" cannot be put under the destroyed object \"{}\"", name, parent->name);
     m_parent = parent;
     m_isRoot = parent == nullptr;
+    // An object cut loose by the destruction of its old parent may still say that the old one listed it.
+    m_listedAsFresh = false;
     Siblings()->emplace_back(this);
     InvalidateWorld();
 }

@@ -210,6 +210,9 @@ private:
     // How many children found their worlds while this one stayed fresh, counting each once up to FreshChildSlots + 1.
     // Every other child's world is stale, so at 0 a move need not visit any.
     mutable uint8_t m_freshChildCount : 2 = 0;
+    // Whether this object is in one of its parent's fresh slots. A child found anew after a change of its own is listed
+    // already, and this tells it so without a read of the parent's slots.
+    mutable bool m_listedAsFresh : 1 = false;
     mutable Affine m_world;
     // The latest of m_lastTeleport and the ancestors' when m_world was found.
     mutable uint64_t m_teleportsAbove = 0;

@@ -36,7 +36,9 @@ void SceneObject::InvalidateWorld() const
     if (m_worldIsStale)
         return;
     m_worldIsStale = true;
-    InvalidateChildren();
+    // Most objects that go stale have no fresh children, which is asked here without a call.
+    if (m_freshChildCount != 0)
+        InvalidateChildren();
 }
 
 void SceneObject::InvalidateChildren() const
@@ -46,25 +48,30 @@ void SceneObject::InvalidateChildren() const
         return;
     m_freshChildCount = 0;
     if (freshCount > FreshChildSlots) {
-        for (const Ref<SceneObject>& child : m_children)
+        for (const Ref<SceneObject>& child : m_children) {
+            if (child->m_listedAsFresh)
+                child->m_listedAsFresh = false;
             child->InvalidateWorld();
+        }
         return;
     }
-    for (const SceneObject* child : std::span(m_freshChildren).first(freshCount))
+    for (const SceneObject* child : std::span(m_freshChildren).first(freshCount)) {
+        child->m_listedAsFresh = false;
         child->InvalidateWorld();
+    }
 }
 
-// A child that went stale by a change of its own and was found again is listed already.
+// A child that went stale by a change of its own and was found again is listed already. Past the slots, nobody is
+// listed any more, as the next move visits every child.
 void SceneObject::NoteFreshChild(const SceneObject& child) const
 {
     const uint8_t count = m_freshChildCount;
-    if (count > FreshChildSlots)
+    if (count > FreshChildSlots || child.m_listedAsFresh)
         return;
-    for (uint8_t i = 0; i < count; ++i)
-        if (m_freshChildren[i] == &child)
-            return;
-    if (count < FreshChildSlots)
+    if (count < FreshChildSlots) {
         m_freshChildren[count] = &child;
+        child.m_listedAsFresh = true;
+    }
     m_freshChildCount = count + 1;
 }
 
@@ -72,6 +79,7 @@ void SceneObject::NoteFreshChild(const SceneObject& child) const
 // leaving child is no longer in: only a listed slot has to let it go.
 void SceneObject::ForgetFreshChild(const SceneObject& child)
 {
+    child.m_listedAsFresh = false;
     if (m_freshChildCount > FreshChildSlots)
         return;
     const auto listed = std::span(m_freshChildren).first(m_freshChildCount);
@@ -105,8 +113,8 @@ void SceneObject::UpdateWorld() const
         m_world = local;
         m_teleportsAbove = m_lastTeleport;
     }
+    // A stale world lists no children: the list was emptied when it went stale, and no child is found while it is.
     m_worldIsStale = false;
-    m_freshChildCount = 0;
 }
 
 // A move changes only the origin of a world placement, so one that is up to date follows the move at once, as

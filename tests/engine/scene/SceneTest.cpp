@@ -437,6 +437,25 @@ TEST_F(SceneTest, AMoveReachesEveryChildReadSinceTheLast)
     }
 }
 
+// A child that an unplaced parent had found fresh, and that outlived it, follows the moves of the parent that it is
+// given next.
+TEST_F(SceneTest, AChildCutLooseByItsParentsEndFollowsItsNextParent)
+{
+    Ref<SceneObject> unplaced = Make<SceneObject>("unplaced");
+    const Ref<SceneObject> child = SceneObject::Create("child", unplaced);
+    child->SetLocalPosition({1, 0});
+    child->LocalToWorld();
+    unplaced = nullptr;
+    Object::DrainReleaseQueue();
+    ASSERT_EQ(child->Parent(), nullptr);
+
+    const Ref<SceneObject> parent = Spawn("{position: [5, 1]}");
+    child->SetParent(parent, false);
+    EXPECT_EQ(child->Position(), Vector2(6, 1));
+    parent->GlideTo({-2, 3});
+    EXPECT_EQ(child->Position(), Vector2(-1, 3));
+}
+
 // A teleport of an object or of an ancestor shows in the counts below it, also one to where it already stood, while a
 // glide shows nowhere; and a moved parent still moves its children.
 TEST_F(SceneTest, TeleportsReachTheDescendantsAndGlidesDoNot)
