@@ -399,10 +399,15 @@ TEST_F(Drawing, AKeptPainterDrawsWhatANewOneDrawsWhateverChanges)
                 if (SortingGroup* group = holder.Get<SortingGroup>())
                     group->DestroyNow();
                 else
-                    holder.Add<SortingGroup>();
+                    holder.Add<SortingGroup>().reach = static_cast<float>(random() % 3) * 4;
                 break;
             }
-            case 6: holders[random() % 4]->SetPosition({anywhere(8), anywhere(5)}); break;
+            case 6: {
+                // Near, or where a figure with a reach is out of view.
+                const float away = chance(2) ? 1 : 4;
+                holders[random() % 4]->SetPosition({anywhere(8 * away), anywhere(5 * away)});
+                break;
+            }
             case 7: {
                 const size_t i = random() % sprites.size();
                 sprites[i]->Owner().DestroyNow();
