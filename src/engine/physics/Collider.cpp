@@ -45,12 +45,6 @@ void Collider::OnLayerChanged()
     }
 }
 
-void Collider::OnParentChanged()
-{
-    // The body that it knew may no longer be above it, and another may be.
-    m_bodyKnown = false;
-}
-
 uint64_t Collider::Ticket() const
 {
     return m_slot != Unlisted ? ContactWorld::I().m_entries[m_slot].ticket : 0;

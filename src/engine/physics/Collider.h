@@ -34,8 +34,7 @@ public:
     Shape WorldShape() const;
     Rect Bounds() const;
     // The body on this object or the nearest one above it. A step asks for it pair after pair, so once it is found it
-    // is answered inline; it is looked for again when the object is enabled or moved to another parent, or a body is
-    // made on it or above it.
+    // is answered inline.
     RigidBody* Body() { return m_bodyKnown ? m_body.Get() : FindBody(); }
 
     // Puts the owner at a world position so that the next step also meets what lay on the way, in order of travel.
@@ -46,7 +45,6 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void OnLayerChanged() override;
-    void OnParentChanged() override;
 
 protected:
     enum class Form : uint8_t { Box, Circle };

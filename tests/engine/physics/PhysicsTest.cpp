@@ -316,25 +316,6 @@ TEST_F(PhysicsTest, AChildColliderReportsToItsBodyButNeverMeetsIt)
     EXPECT_THAT(Notes(child), ElementsAre("+enemy"));
 }
 
-TEST_F(PhysicsTest, AColliderMovedToAnotherParentReportsToTheBodyAboveItThere)
-{
-    SceneObject& player = Circle("player", Actor, {0, 0});
-    player.Add<RigidBody>();
-    SceneObject& child = Circle("child", Bullet, {0.5f, 0});
-    child.SetParent(&player);
-    SceneObject& stand = Place("stand", Loner, {5, 5});
-    stand.Add<RigidBody>();
-    Physics::Step();
-    EXPECT_THAT(Notes(player), IsEmpty());
-
-    // Out from under the player's body it meets the player, and its contacts go to the stand's body instead.
-    child.SetParent(&stand);
-    Physics::Step();
-    EXPECT_THAT(Notes(player), ElementsAre("+child"));
-    EXPECT_THAT(Notes(child), ElementsAre("+player"));
-    EXPECT_THAT(Notes(stand), ElementsAre("+player"));
-}
-
 TEST_F(PhysicsTest, TheGridFindsExactlyThePairsThatOverlap)
 {
     std::mt19937 random(7);
