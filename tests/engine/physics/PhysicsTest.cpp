@@ -316,6 +316,28 @@ TEST_F(PhysicsTest, AChildColliderReportsToItsBodyButNeverMeetsIt)
     EXPECT_THAT(Notes(child), ElementsAre("+enemy"));
 }
 
+// A body that was told of a contact is told of its end, also when the collider has moved to another body meanwhile.
+TEST_F(PhysicsTest, AColliderMovedToAnotherBodyInAContactEndsItWithTheBodyThatWasToldOfIt)
+{
+    SceneObject& player = Place("player", Actor, {0, 0});
+    player.Add<RigidBody>();
+    SceneObject& claw = Circle("claw", Bullet, {0.5f, 0});
+    claw.SetParent(&player);
+    SceneObject& enemy = Circle("enemy", Ghost, {1.2f, 0});
+    SceneObject& stand = Place("stand", Loner, {5, 5});
+    stand.Add<RigidBody>();
+    Physics::Step();
+    ASSERT_THAT(Notes(player), ElementsAre("+enemy"));
+
+    claw.SetParent(&stand);
+    Physics::Step();
+    enemy.SetPosition({20, 20});
+    Physics::Step();
+    EXPECT_THAT(Notes(claw), ElementsAre("+enemy", "-enemy"));
+    EXPECT_THAT(Notes(player), ElementsAre("-enemy")) << "the player's body never hears the end";
+    EXPECT_THAT(Notes(stand), IsEmpty()) << "the stand's body hears an end without a start";
+}
+
 TEST_F(PhysicsTest, TheGridFindsExactlyThePairsThatOverlap)
 {
     std::mt19937 random(7);
