@@ -300,7 +300,7 @@ void MapScene::OnUpdate(float /*deltaTime*/)
         if (i + PrefetchDistance < count)
             Prefetch(MagnetActors[i + PrefetchDistance].Get());
         if (i + PrefetchDistance / 2 < count)
-            __builtin_prefetch(MagnetActors[i + PrefetchDistance / 2]->OwnerIfAny());
+            PrefetchBytes(MagnetActors[i + PrefetchDistance / 2]->OwnerIfAny(), 1);
         ActorMagnetEffect& magnet = *MagnetActors[i];
         const ActorObj* follower = magnet.MoveStart ? nullptr : magnet.Follower();
         if (follower && Distance(magnet.Owner().Position(), follower->Position()) <= magnet.Range)

@@ -81,7 +81,7 @@ void BattleManager::RemoveEnemiesFarAway()
     const size_t count = actors.size();
     for (size_t i = 0; i < count; ++i) {
         if (i + PrefetchDistance < count)
-            __builtin_prefetch(actors[i + PrefetchDistance].Get());
+            PrefetchBytes(actors[i + PrefetchDistance].Get(), 1);
         Actor& actor = *actors[i];
         if (ActorExt::Distance(*player, actor) > limit && RankOf(actor) == MonsterType::Normal &&
             ActorExt::IsEnemy(*player, actor))
