@@ -201,17 +201,18 @@ private:
     static constexpr uint8_t FreshChildSlots = 2;
 
     // What a frame reads of thousands of objects comes first, in the line that the block starts with: the layer and
-    // the flags that say whether the world placement is fresh and whether a move must visit children fill the two bytes
-    // that Object leaves at its end, then come that placement and the teleport count, which is all that a step and a
-    // drawing ask of an object that has not moved. The next line holds what a move and finding the placement anew read
-    // besides; the rest come later.
+    // the flags that say whether the world placement is fresh, whether a move must visit children and whether the
+    // parent lists this one fill the two bytes that Object leaves at its end, then come that placement and the
+    // teleport count, which is all that a step and a drawing ask of an object that has not moved. The next line holds
+    // what a move and finding the placement anew read besides; the rest come later.
     uint8_t m_layer = 0;                    // below Layers::MaxCount
     mutable bool m_worldIsStale : 1 = true; // then so is every descendant's
     // How many children found their worlds while this one stayed fresh, counting each once up to FreshChildSlots + 1.
     // Every other child's world is stale, so at 0 a move need not visit any.
     mutable uint8_t m_freshChildCount : 2 = 0;
     // Whether this object is in one of its parent's fresh slots. A child found anew after a change of its own is listed
-    // already, and this tells it so without a read of the parent's slots.
+    // already, and this tells it so without a read of the parent's slots. It may stay set, unread, while the parent is
+    // past its slots, and after the parent's end until the next Link.
     mutable bool m_listedAsFresh : 1 = false;
     mutable Affine m_world;
     // The latest of m_lastTeleport and the ancestors' when m_world was found.

@@ -61,8 +61,8 @@ void SceneObject::InvalidateChildren() const
     }
 }
 
-// A child that went stale by a change of its own and was found again is listed already. Past the slots, nobody is
-// listed any more, as the next move visits every child.
+// A child that went stale by a change of its own and was found again is listed already. Past the slots, no child is
+// listed any more, as the next move visits every child; the two in the slots still say that they are until then.
 void SceneObject::NoteFreshChild(const SceneObject& child) const
 {
     const uint8_t count = m_freshChildCount;
