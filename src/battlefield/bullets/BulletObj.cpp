@@ -53,9 +53,11 @@ void BulletObj::OnCreate()
 {
     ProjectileObj::OnCreate();
     Owner().name = fmt::format("bullet{}", Serial());
-    m_collider = Require(Owner().Get<Collider>());
+    m_colliderHeld = Require(Owner().Get<Collider>());
+    m_collider = m_colliderHeld.Get();
+    m_object = &Owner();
     // The flight sweeps the collider in every frame, and it stays with the bullet.
-    GameDriver::I().RegUpdateReading(*this, m_collider.Get());
+    GameDriver::I().RegUpdateReading(*this, m_collider);
     EventHub::I().OnProjectileNodeLoseEffect += Handler(this, &BulletObj::OnProjectileNodeLoseEffect);
 }
 
