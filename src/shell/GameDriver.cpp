@@ -10,9 +10,9 @@ void GameDriver::RegUpdate(IUpdate& obj, bool add)
     IUpdates.Register(obj, add);
 }
 
-void GameDriver::RegUpdateReading(IUpdate& obj, const void* alsoRead)
+void GameDriver::RegUpdateReading(IUpdate& obj, const void* alsoRead, uint8_t callbackLines)
 {
-    IUpdates.Register(obj, true, alsoRead);
+    IUpdates.Register(obj, true, alsoRead, callbackLines);
 }
 
 void GameDriver::RegUpdateAskingAhead(IUpdate& obj, UpdateList<IUpdate>::AskAhead askAhead)

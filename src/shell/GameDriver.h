@@ -24,8 +24,9 @@ public:
     // happens in mid-walk.
     void RegUpdate(IUpdate& obj, bool add);
     // Appends, as RegUpdate(obj, true) does, and has the walk ask memory ahead for the start of `alsoRead`, another
-    // block that the update reads in every frame. See UpdateList::Register.
-    void RegUpdateReading(IUpdate& obj, const void* alsoRead);
+    // block that the update reads in every frame, and for `callbackLines` lines of the callback. See
+    // UpdateList::Register.
+    void RegUpdateReading(IUpdate& obj, const void* alsoRead, uint8_t callbackLines);
     // Appends, as RegUpdate(obj, true) does, an update that reads nothing of its scene object: the walk asks memory
     // ahead for none of it, and instead calls `askAhead` a few turns early to ask for what the update reads beyond
     // its callback's own lines. See UpdateList::RegisterAskingAhead.

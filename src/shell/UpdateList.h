@@ -22,14 +22,16 @@ public:
     // Appends, or removes the first copy if there is one. A callback appended with `alsoRead` has the walk ask ahead
     // for the first two lines of that block too: one that its call reads in every walk besides the callback and its
     // scene object, such as a component that it holds for its whole life. It is only prefetched, which reads nothing,
-    // so it may go before the callback does.
-    void Register(Callback& callback, bool add, const void* alsoRead = nullptr)
+    // so it may go before the callback does. `callbackLines`, one or two, is how many of the callback's lines the walk
+    // asks for (see PrefetchCall): a class whose update reads all that it needs of itself in the first asks for no
+    // more.
+    void Register(Callback& callback, bool add, const void* alsoRead = nullptr, uint8_t callbackLines = 2)
     {
         if (add) {
             const Base::Object* object = Base::ObjectOf(&callback);
             const auto* behaviour = dynamic_cast<const Engine::Behaviour*>(object);
-            m_entries.push_back(
-                {&callback, Base::Lifeline(object), behaviour ? behaviour->OwnerIfAny() : nullptr, alsoRead, nullptr});
+            m_entries.push_back({&callback, Base::Lifeline(object), behaviour ? behaviour->OwnerIfAny() : nullptr,
+                                 alsoRead, nullptr, callbackLines});
             return;
         }
         const auto found = std::find_if(m_entries.begin(), m_entries.end(), Holds(callback));
@@ -43,7 +45,7 @@ public:
     // changed. It leaves the list as any entry does.
     void RegisterAskingAhead(Callback& callback, AskAhead askAhead)
     {
-        m_entries.push_back({&callback, Base::Lifeline(Base::ObjectOf(&callback)), nullptr, nullptr, askAhead});
+        m_entries.push_back({&callback, Base::Lifeline(Base::ObjectOf(&callback)), nullptr, nullptr, askAhead, 2});
     }
 
     // Removes a callback that stands in the list at most once, which makes its first copy its last. The search starts
@@ -66,7 +68,7 @@ public:
             if (const size_t latest = index + 2 * Engine::PrefetchDistance; latest < size)
                 m_entries[latest].life.Prefetch();
             if (const size_t later = index + Engine::PrefetchDistance; later < size)
-                PrefetchCall(m_entries[later].callback);
+                PrefetchCall(m_entries[later]);
             if (const size_t sooner = index + Engine::PrefetchDistance / 2; sooner < size) {
                 const Entry& ahead = m_entries[sooner];
                 Engine::Prefetch(ahead.owner);
@@ -85,6 +87,17 @@ public:
     }
 
 private:
+    struct Entry {
+        Callback* callback;
+        Base::Lifeline life;
+        // The scene object of a behaviour, which nearly every update reads. It is only ever prefetched, which reads
+        // nothing, so it may outlive its object.
+        const Engine::SceneObject* owner;
+        const void* alsoRead;
+        AskAhead askAhead;
+        uint8_t callbackLines;
+    };
+
     // A dead entry may have had this address before.
     static auto Holds(const Callback& callback)
     {
@@ -95,7 +108,20 @@ private:
     // class that is updated in every frame keeps what its update reads. The address is the entry's own, so nothing
     // is read to find it, and the lines before it, which hold the object's and the behaviour's bookkeeping, are
     // left alone.
-    static void PrefetchCall(const Callback* callback) { PrefetchTwoLines(callback); }
+    static void PrefetchCall(const Entry& entry)
+    {
+        if (entry.callbackLines == 1)
+            PrefetchLine(entry.callback);
+        else
+            PrefetchTwoLines(entry.callback);
+    }
+
+    static void PrefetchLine(const void* block)
+    {
+        __builtin_prefetch(block);
+        // As in Engine::PrefetchBytes: or g++ finds that the call has no effect, and drops it.
+        asm volatile("");
+    }
 
     static void PrefetchTwoLines(const void* block)
     {
@@ -103,19 +129,8 @@ private:
         const auto* first = static_cast<const char*>(block);
         __builtin_prefetch(first);
         __builtin_prefetch(first + CacheLine);
-        // As in Engine::PrefetchBytes: or g++ finds that the calls have no effect, and drops them.
         asm volatile("");
     }
-
-    struct Entry {
-        Callback* callback;
-        Base::Lifeline life;
-        // The scene object of a behaviour, which nearly every update reads. It is only ever prefetched, which reads
-        // nothing, so it may outlive its object.
-        const Engine::SceneObject* owner;
-        const void* alsoRead;
-        AskAhead askAhead;
-    };
 
     std::vector<Entry> m_entries;
 };

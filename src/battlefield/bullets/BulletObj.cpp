@@ -53,9 +53,12 @@ void BulletObj::OnCreate()
 {
     ProjectileObj::OnCreate();
     Owner().name = fmt::format("bullet{}", Serial());
-    m_collider = Require(Owner().Get<Collider>());
-    // The flight sweeps the collider in every frame, and it stays with the bullet.
-    GameDriver::I().RegUpdateReading(*this, m_collider.Get());
+    m_colliderHeld = Require(Owner().Get<Collider>());
+    m_collider = m_colliderHeld.Get();
+    m_object = &Owner();
+    // The flight sweeps the collider in every frame, and it stays with the bullet. A straight flight reads nothing of
+    // the bullet beyond the first line of its update interface.
+    GameDriver::I().RegUpdateReading(*this, m_collider, 1);
     EventHub::I().OnProjectileNodeLoseEffect += Handler(this, &BulletObj::OnProjectileNodeLoseEffect);
 }
 

@@ -25,6 +25,8 @@ private:
     BulletHitType_Unit m_hit_unit{};
 
 public:
+    // Where its scene keeps it in the list of its node's live bullets, which the scene checks before it trusts it.
+    uint32_t PlaceInNode = 0;
     std::string BulletsGroupHashcode; // its volley; empty while it is in none
     std::string AniFolderName;
     std::string SuffixName;

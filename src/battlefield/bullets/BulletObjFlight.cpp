@@ -44,15 +44,14 @@ void BulletObj::OnUpdate(float deltaTime)
 
 void BulletObj::LinerMoveUpdate(float dt)
 {
-    // The collider's object is this bullet's, and the sweep reads the collider anyway.
-    const Vector2 position = m_collider->Owner().Position();
+    const Vector2 position = m_object->Position();
     const ActorObj* target = m_csv->move == BulletMoveType::Guided ? Home(position) : nullptr;
     if (m_csv->rotation_speed != 0)
-        Owner().SetLocalRotation(Owner().LocalRotation() + static_cast<float>(m_csv->rotation_speed));
+        m_object->SetLocalRotation(m_object->LocalRotation() + static_cast<float>(m_csv->rotation_speed));
 
     const Vector2 step = m_dir * m_velocity * dt;
     const bool arrives = target && Distance(position, target->Position()) <= step.Length();
-    m_collider->SweepTo(arrives ? target->Position() : position + step);
+    m_collider->SweepTo(*m_object, arrives ? target->Position() : position + step);
 }
 
 const ActorObj* BulletObj::Home(Vector2 position)
@@ -76,13 +75,13 @@ void BulletObj::SteerTowards(Vector2 toTarget)
 
 void BulletObj::SpiralMoveUpdate(float dt)
 {
-    const Vector2 position = Owner().Position();
+    const Vector2 position = m_object->Position();
     const Vector2 outwards = position - emitterPos;
     m_dir = Tangent(outwards);
     Vector2 step = m_dir.Normalized() * m_velocity * dt;
     if (m_velocity != 0)
         step += outwards.Normalized() * (spiral_velocity / m_velocity) * dt;
-    m_collider->SweepTo(position + step);
+    m_collider->SweepTo(*m_object, position + step);
 }
 
 void BulletObj::CircleMoveUpdate(float dt)
@@ -90,9 +89,9 @@ void BulletObj::CircleMoveUpdate(float dt)
     const Vector2 position = circle_center + Vector2::FromAngle(circle_angle_count) * initial_distance_owner;
     // The first step is a jump onto the circle, which must not hit what lies between.
     if (c_duration == 0)
-        Owner().SetPosition(position);
+        m_object->SetPosition(position);
     else
-        m_collider->SweepTo(position);
+        m_collider->SweepTo(*m_object, position);
 
     if (const ActorObj* owner = Shown(m_ownerObj))
         circle_center = owner->Position();

@@ -21,7 +21,8 @@ void ProjectileObj::UpdateSpeed(const ProjectileDataWrap& wrap)
 void ProjectileObj::ClearData()
 {
     // The collider belongs to the object, not to one use of it.
-    static_cast<ProjectileState&>(*this) = {.m_collider = std::move(m_collider)};
+    static_cast<ProjectileState&>(*this) = {
+        .m_collider = m_collider, .m_object = m_object, .m_colliderHeld = std::move(m_colliderHeld)};
     m_ignore.clear();
     IgnoreActors.clear();
     Owner().SetLocalRotation(0);

@@ -28,7 +28,7 @@ struct ProjectileAttr {
 // What a projectile knows of its flight. A default-made one is the state of a projectile in its pool, but for its
 // collider. Times are in seconds, and speeds in world units a second. A frame with thousands of bullets waits on
 // memory, not on sums, so all that a straight bullet's flight reads of it in every frame comes first: with the update
-// interface that stands before it in ProjectileObj, that is 64 bytes up to the collider's pointer.
+// interface that stands before it in ProjectileObj, that is one line of 64 bytes.
 struct ProjectileState {
     const CsvProjectile* m_csv = nullptr;
     int32_t BornFrame = 0;
@@ -39,8 +39,11 @@ struct ProjectileState {
     float FlyDistance = 0;
     bool timeover_hover = false; // hover instead of dying when the time is up
     bool enterHover = false;
-    bool actived = false;     // out of the pool
-    Ref<Collider> m_collider; // the trigger on its own object, which the flight sweeps
+    bool actived = false; // out of the pool
+    // The trigger on its own object, which the flight sweeps, and that object. Both are set once, when the projectile
+    // is made, and live as long as it does; `m_colliderHeld` keeps the collider.
+    Collider* m_collider = nullptr;
+    SceneObject* m_object = nullptr;
 
     // Homing. Only a guided bullet has a target, and the view is always that of the target.
     Ref<Actor> m_target;
@@ -75,6 +78,8 @@ struct ProjectileState {
     float hover_time = 0;
     float hover_count = 0;
     float before_hover_velocity = 0;
+
+    Ref<Collider> m_colliderHeld;
 };
 
 // Anything that an emitter fires. It flies in GameDriver's frame, and the update interface stands right before the

@@ -167,8 +167,11 @@ void MapScene::OnProjectileShoot(ProjectileNode& node, ProjectileDataWrap& wrap)
 
 void MapScene::OnBulletAdd(BulletObj& obj)
 {
-    if (obj.SkillNode && obj.SkillNode->Is<ProjectileNode>())
-        Bullets.GetOrAdd(obj.SkillNode).emplace_back(obj);
+    if (!obj.SkillNode || !obj.SkillNode->Is<ProjectileNode>())
+        return;
+    std::vector<Ref<BulletObj>>& live = Bullets.GetOrAdd(obj.SkillNode);
+    obj.PlaceInNode = static_cast<uint32_t>(live.size());
+    live.emplace_back(obj);
 }
 
 void MapScene::OnBulletReleased(BulletObj& obj)
@@ -176,12 +179,20 @@ void MapScene::OnBulletReleased(BulletObj& obj)
     std::vector<Ref<BulletObj>>* live = Bullets.Find(obj.SkillNode);
     if (!live)
         return;
-    // The last takes its place, as only the number of a node's bullets is asked for: hundreds of them do not move up.
+    // A bullet's place is found without a search while it holds: the lists may have been cleared since, or its node
+    // changed.
     const auto isThis = [&obj](const Ref<BulletObj>& bullet) { return bullet.Get() == &obj; };
-    if (const auto found = std::ranges::find_if(*live, isThis); found != live->end()) {
-        std::iter_swap(found, live->end() - 1);
-        live->pop_back();
-    }
+    const size_t place = obj.PlaceInNode;
+    const auto found = place < live->size() && isThis((*live)[place])
+                           ? live->begin() + static_cast<std::ptrdiff_t>(place)
+                           : std::ranges::find_if(*live, isThis);
+    if (found == live->end())
+        return;
+    // The last takes its place, as only the number of a node's bullets is asked for: hundreds of them do not move up.
+    std::iter_swap(found, live->end() - 1);
+    live->pop_back();
+    if (found != live->end())
+        (*found)->PlaceInNode = static_cast<uint32_t>(found - live->begin());
 }
 
 void MapScene::OnMeleeSkillAttack(MeleeEffectNode& node, Actor* atker, Vector2 hitDir, Vector2 pos)

@@ -68,9 +68,8 @@ RigidBody* Collider::FindBody()
     return m_body;
 }
 
-void Collider::SweepTo(Vector2 position)
+void Collider::SweepTo(SceneObject& owner, Vector2 position)
 {
-    SceneObject& owner = Owner();
     if (m_slot == Unlisted) {
         // Disabled and let go: no step meets it, and its way starts anew when it is enabled.
         return owner.SetPosition(position);

@@ -16,13 +16,12 @@ class RigidBody;
 // touches is reported anew. It is a box or a circle.
 class Collider : public Behaviour {
 private:
-    // Its entry in the contact world, which tells whether it is enabled; a disabled collider stays listed until the
-    // next step. It ends the first line of the object, and all that a step reads of a collider lies in the second,
-    // from the way to the form's size.
-    uint32_t m_slot = Unlisted;
     // The way swept since the last step, and the owner's count of teleports after the last `SweepTo`. Kept in the
     // collider, whose shape a step reads anyway, so that a sweep reaches nothing but the collider and its object.
-    uint64_t m_teleports = 0;
+    // All that a step or a sweep reads of a collider lies in its second line, from here to the form's size: the
+    // alignment lifts the count there from the end of the behaviour's fields, and leaves the first line to the
+    // object's and the behaviour's bookkeeping.
+    alignas(16) uint64_t m_teleports = 0;
     Vector2 m_swept;
 
 public:
@@ -39,7 +38,10 @@ public:
 
     // Puts the owner at a world position so that the next step also meets what lay on the way, in order of travel.
     // The way starts anew at activation and wherever the position is set by other means.
-    void SweepTo(Vector2 position);
+    void SweepTo(Vector2 position) { SweepTo(Owner(), position); }
+    // The same for a caller that holds the owner, `owner`, and hands it in: the sweep then reads nothing of the
+    // collider's first line.
+    void SweepTo(SceneObject& owner, Vector2 position);
 
     void Bind(Fields& fields) override;
     void OnEnable() override;
@@ -69,6 +71,9 @@ private:
 
     const Form m_form;
     bool m_bodyKnown = false;
+    // Its entry in the contact world, which tells whether it is enabled; a disabled collider stays listed until the
+    // next step.
+    uint32_t m_slot = Unlisted;
     Weak<RigidBody> m_body;
 };
 

@@ -84,6 +84,25 @@ TEST_F(Bullets, AVolleyHitsAnActorOnceAndKeepsToItsNodesCap)
     EXPECT_THAT(hits, ElementsAre(&target));
 }
 
+// A bullet that ends takes only itself off its node's count, wherever it stands among the others.
+TEST_F(Bullets, ANodeCountsJustTheBulletsInFlightInWhateverOrderTheyEnd)
+{
+    Target(20, 0);
+    Gun("barbed_tentacle").BulletCount = 5;
+    Fire();
+    Play(0.2f);
+    ASSERT_EQ(fired.size(), 5U);
+    int32_t flying = 5;
+    for (BulletObj* ending : {fired[1], fired[0], fired[4], fired[2], fired[3]}) {
+        ending->End();
+        --flying;
+        gun->MaxBulletCount = flying;
+        EXPECT_FALSE(scene->CanAddBulletByFrameCount(gun.Get()));
+        gun->MaxBulletCount = flying + 1;
+        EXPECT_TRUE(scene->CanAddBulletByFrameCount(gun.Get()));
+    }
+}
+
 TEST_F(Bullets, AFreezeHoldsThem)
 {
     Target(20, 0);
