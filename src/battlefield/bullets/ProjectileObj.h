@@ -26,9 +26,9 @@ struct ProjectileAttr {
 };
 
 // What a projectile knows of its flight. A default-made one is the state of a projectile in its pool, but for its
-// collider. Times are in seconds, and speeds in world units a second. A frame with thousands of bullets waits on
-// memory, not on sums, so all that a straight bullet's flight reads of it in every frame comes first: with the update
-// interface that stands before it in ProjectileObj, that is one line of 64 bytes.
+// collider and its object. Times are in seconds, and speeds in world units a second. A frame with thousands of bullets
+// waits on memory, not on sums, so all that a straight bullet's flight reads of it in every frame comes first: with the
+// update interface that stands before it in ProjectileObj, that is one line of 64 bytes.
 struct ProjectileState {
     const CsvProjectile* m_csv = nullptr;
     int32_t BornFrame = 0;
