@@ -70,7 +70,26 @@ void ActorObj::OnCreate()
         Engine::PrefetchBytes(&view.Actor->y, 1);
         Engine::PrefetchBytes(view.SRs.data(), 1);
     });
-    GameDriver::I().RegFixedUpdate(*this, true);
+    // A step reads the actor, and lines of the view beyond those of its callback. One that walks reads the positions
+    // of the scene object and of the effect centre too, whose addresses are read here, a few turns before the step
+    // would wait for them, so that the blocks arrive side by side.
+    GameDriver::I().RegFixedUpdateAskingAhead(*this, [](const IFixedUpdate& step) {
+        const auto& view = static_cast<const ActorObj&>(step);
+        if (!view.active || !view.Actor)
+            return;
+        const Velmora::Actor& actor = *view.Actor;
+        Engine::PrefetchBytes(&actor.Csv, 1);
+        Engine::PrefetchBytes(&actor.IsChillState, 1);
+        Engine::PrefetchBytes(&view.movePaths, 1);
+        if (view.m_AIMoving || view.ShowsPlayer()) {
+            Engine::Prefetch(view.OwnerIfAny());
+            Engine::Prefetch(view.ActorEffectCenterTrans.Get());
+            if (const SpriteRenderer* outline = view.OutLineSprite.Get())
+                Engine::PrefetchBytes(&outline->flipX, 1);
+        } else {
+            Engine::PrefetchBytes(&view.m_machine, 1);
+        }
+    });
     if (ActorAnimationStateEvent)
         ActorAnimationStateEvent->AddAction(AnimationMotionEvent::NofityShowFailResult, [this] { EvokeFailUI(); });
     if (Collider) {
