@@ -40,6 +40,11 @@ void GameDriver::RegFixedUpdate(IFixedUpdate& obj, bool add)
     IFixedUpdates.Register(obj, add);
 }
 
+void GameDriver::RegFixedUpdateAskingAhead(IFixedUpdate& obj, UpdateList<IFixedUpdate>::AskAhead askAhead)
+{
+    IFixedUpdates.RegisterAskingAhead(obj, askAhead);
+}
+
 void GameDriver::SetTimeFreeze(bool freeze)
 {
     m_timeFreeze = freeze;

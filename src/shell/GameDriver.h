@@ -37,6 +37,9 @@ public:
     void RegPersistentUpdate(IPersistentUpdate& obj, bool add);
     void RegLateUpdate(ILateUpdate& obj, bool add);
     void RegFixedUpdate(IFixedUpdate& obj, bool add);
+    // Appends, as RegFixedUpdate(obj, true) does, a step whose walk asks memory ahead for none of its scene object and
+    // instead calls `askAhead`, as RegUpdateAskingAhead does.
+    void RegFixedUpdateAskingAhead(IFixedUpdate& obj, UpdateList<IFixedUpdate>::AskAhead askAhead);
 
     bool TimeFreeze() const { return m_timeFreeze; }
     // Raises OnGameFreeze, also when the value stays the same.

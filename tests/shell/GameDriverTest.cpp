@@ -120,6 +120,22 @@ TEST_F(GameDriverTest, AnEntryThatAsksAheadTakesItsTurnAndIsAskedOnlyWhileItLive
             driver.RegUpdate(*entry, false);
 }
 
+TEST_F(GameDriverTest, AFixedStepThatAsksAheadIsAskedAndStepsInItsOwnList)
+{
+    static int asked = 0;
+    asked = 0;
+    std::vector<Ref<Entry>> entries;
+    for (int i = 0; i < 10; ++i) {
+        entries.push_back(Make<Entry>(trace, 'x'));
+        driver.RegFixedUpdateAskingAhead(*entries.back(), [](const IFixedUpdate&) { ++asked; });
+    }
+    EXPECT_EQ(Frame(), std::string(10, 'F'));
+    EXPECT_GT(asked, 0);
+    for (const Ref<Entry>& entry : entries)
+        driver.RegFixedUpdate(*entry, false);
+    EXPECT_EQ(Frame(), "");
+}
+
 TEST_F(GameDriverTest, AnExceptionEndsOnlyThatWalk)
 {
     Register({a, b});

@@ -13,6 +13,7 @@
 #include "data/assets/AssetManager.h"
 #include "data/rows/ActorRows.h"
 #include "data/rows/NodeRows.h"
+#include "engine/Prefetch.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CircleCollider.h"
@@ -60,8 +61,35 @@ PoolItem<ActorObj> ActorObj::Pool::CreateNewOne(const std::string& groupName)
 void ActorObj::OnCreate()
 {
     FindParts();
-    GameDriver::I().RegUpdate(*this, true);
-    GameDriver::I().RegFixedUpdate(*this, true);
+    // An update reads nothing of the scene object, only the actor's height and the sprite list, each in a block of its
+    // own that would otherwise be waited for one after the other. A pooled view has neither to read.
+    GameDriver::I().RegUpdateAskingAhead(*this, [](const IUpdate& update) {
+        const auto& view = static_cast<const ActorObj&>(update);
+        if (!view.active || !view.Actor)
+            return;
+        Engine::PrefetchBytes(&view.Actor->y, 1);
+        Engine::PrefetchBytes(view.SRs.data(), 1);
+    });
+    // A step reads the actor, and lines of the view beyond those of its callback. One that walks reads the positions
+    // of the scene object and of the effect centre too, whose addresses are read here, a few turns before the step
+    // would wait for them, so that the blocks arrive side by side.
+    GameDriver::I().RegFixedUpdateAskingAhead(*this, [](const IFixedUpdate& step) {
+        const auto& view = static_cast<const ActorObj&>(step);
+        if (!view.active || !view.Actor)
+            return;
+        const Velmora::Actor& actor = *view.Actor;
+        Engine::PrefetchBytes(&actor.Csv, 1);
+        Engine::PrefetchBytes(&actor.IsChillState, 1);
+        Engine::PrefetchBytes(&view.movePaths, 1);
+        if (view.m_AIMoving || view.ShowsPlayer()) {
+            Engine::Prefetch(view.OwnerIfAny());
+            Engine::Prefetch(view.ActorEffectCenterTrans.Get());
+            if (const SpriteRenderer* outline = view.OutLineSprite.Get())
+                Engine::PrefetchBytes(&outline->flipX, 1);
+        } else {
+            Engine::PrefetchBytes(&view.m_machine, 1);
+        }
+    });
     if (ActorAnimationStateEvent)
         ActorAnimationStateEvent->AddAction(AnimationMotionEvent::NofityShowFailResult, [this] { EvokeFailUI(); });
     if (Collider) {
@@ -294,9 +322,6 @@ void ActorObj::OnUpdate(float /*deltaTime*/)
 
 void ActorObj::UpDateLayer()
 {
-    // The sprites are reached through a list in a block of its own, which is asked for while the actor's height is on
-    // its way, rather than once it has come.
-    __builtin_prefetch(SRs.data());
     const int order = Actor.Get() == Player::GetPlayer() ? PlayerSortingOrder : SortingOrderAt(Actor->y);
     if (std::exchange(m_sortingOrder, order) == order)
         return;
