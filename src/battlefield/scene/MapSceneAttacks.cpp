@@ -182,17 +182,17 @@ void MapScene::OnBulletReleased(BulletObj& obj)
     // A bullet's place is found without a search while it holds: the lists may have been cleared since, or its node
     // changed.
     const auto isThis = [&obj](const Ref<BulletObj>& bullet) { return bullet.Get() == &obj; };
-    const size_t place = obj.PlaceInNode;
-    const auto found = place < live->size() && isThis((*live)[place])
-                           ? live->begin() + static_cast<std::ptrdiff_t>(place)
-                           : std::ranges::find_if(*live, isThis);
-    if (found == live->end())
+    size_t place = obj.PlaceInNode;
+    if (place >= live->size() || !isThis((*live)[place]))
+        place = static_cast<size_t>(std::ranges::find_if(*live, isThis) - live->begin());
+    if (place == live->size())
         return;
     // The last takes its place, as only the number of a node's bullets is asked for: hundreds of them do not move up.
-    std::iter_swap(found, live->end() - 1);
+    // The place is kept as a number, as pop_back leaves no iterator to the last valid.
+    std::swap((*live)[place], live->back());
     live->pop_back();
-    if (found != live->end())
-        (*found)->PlaceInNode = static_cast<uint32_t>(found - live->begin());
+    if (place < live->size())
+        (*live)[place]->PlaceInNode = static_cast<uint32_t>(place);
 }
 
 void MapScene::OnMeleeSkillAttack(MeleeEffectNode& node, Actor* atker, Vector2 hitDir, Vector2 pos)
