@@ -27,9 +27,9 @@ public:
     // block that the update reads in every frame, and for `callbackLines` lines of the callback. See
     // UpdateList::Register.
     void RegUpdateReading(IUpdate& obj, const void* alsoRead, uint8_t callbackLines);
-    // Appends, as RegUpdate(obj, true) does, an update that reads nothing of its scene object: the walk asks memory
-    // ahead for none of it, and instead calls `askAhead` a few turns early to ask for what the update reads beyond
-    // its callback's own lines. See UpdateList::RegisterAskingAhead.
+    // Appends, as RegUpdate(obj, true) does, an update whose walk asks memory ahead for none of its scene object, and
+    // instead calls `askAhead` a few turns early to ask for what the update reads beyond its callback's own lines. See
+    // UpdateList::RegisterAskingAhead.
     void RegUpdateAskingAhead(IUpdate& obj, UpdateList<IUpdate>::AskAhead askAhead);
     // The same as RegUpdate(obj, false) for a callback that stands in the list at most once, as one that remembers
     // whether it is there does; it is found without a walk past the long-lived entries.

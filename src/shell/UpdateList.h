@@ -15,8 +15,9 @@ namespace Velmora {
 template <class Callback>
 class UpdateList {
 public:
-    // Asks memory for what a call will read beyond its callback's own lines. It reads only those lines to find it, and
-    // changes nothing.
+    // Asks memory for what a call will read beyond its callback's own lines. It may read the callback, which lives
+    // while it is asked, and changes nothing; what it reads outside the lines that the walk has asked for is a wait of
+    // its own.
     using AskAhead = void (*)(const Callback& callback);
 
     // Appends, or removes the first copy if there is one. A callback appended with `alsoRead` has the walk ask ahead
@@ -39,10 +40,10 @@ public:
             m_entries.erase(found);
     }
 
-    // Appends a callback whose call reads nothing of its scene object, only its own lines and whatever `askAhead` asks
-    // for. The walk calls `askAhead` a few turns before the callback, when the callback's lines have come, so that a
-    // block that the call reaches through a pointer that it holds is on its way too, even if the pointer has just
-    // changed. It leaves the list as any entry does.
+    // Appends a callback whose scene object the walk does not ask for: `askAhead` asks for what the call reads beyond
+    // the callback's own lines, the object too if the call reads it. The walk calls `askAhead` a few turns before the
+    // callback, when the callback's lines have come, so that a block that the call reaches through a pointer that it
+    // holds is on its way too, even if the pointer has just changed. It leaves the list as any entry does.
     void RegisterAskingAhead(Callback& callback, AskAhead askAhead)
     {
         m_entries.push_back({&callback, Base::Lifeline(Base::ObjectOf(&callback)), nullptr, nullptr, askAhead, 2});
