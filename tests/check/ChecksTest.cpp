@@ -94,11 +94,14 @@ TEST(Checks, NameTheLineOfEachTextThatIsNotUtf8)
     WriteFileAtomic(folder / "text/ge/Term.csv", texts);
     WriteFileAtomic(folder / "text/en/Term.csv", "id,name\n1,Fine\n");
     WriteFileAtomic(folder / "tables/Term.csv", "tid,note\n1,\xFF");
+    WriteFileAtomic(folder / "templates/ui/Title.yaml", "label: \"\xFE\"\n");
+    WriteFileAtomic(folder / "art/picture.png", "\x89PNG\xFF");
 
     Content content(folder.Path());
     CheckEncoding(content);
 
-    std::vector<std::string> expected = {"tables/Term.csv:2: byte 3 is not UTF-8 (FF)"};
+    std::vector<std::string> expected = {"tables/Term.csv:2: byte 3 is not UTF-8 (FF)",
+                                         "templates/ui/Title.yaml:1: byte 9 is not UTF-8 (FE)"};
     for (int line = 3; const auto& [bytes, shown] : malformed)
         expected.push_back(fmt::format("text/ge/Term.csv:{}: byte 10 is not UTF-8 ({})", line++, shown));
     EXPECT_THAT(content.report.Faults(), testing::ElementsAreArray(expected));

@@ -29,7 +29,7 @@ void CheckTexts(Content& content);
 // The fixed labels of templates.
 void CheckLabels(Content& content);
 void CheckSounds(Content& content);
-// Tables, texts and settings are well-formed UTF-8.
+// Every file of tables, texts and YAML is well-formed UTF-8.
 void CheckEncoding(Content& content);
 
 } // namespace Velmora::Check

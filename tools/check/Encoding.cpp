@@ -11,8 +11,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The folders whose files are read as text, and the kinds of file in them.
-constexpr std::string_view TextFolders[] = {"tables", "text", "config", "typography"};
+// The kinds of file that content is written in as text: tables and texts, and the settings, templates, animations and
+// the rest in YAML.
 constexpr std::string_view TextExtensions[] = {".csv", ".yaml"};
 
 // The malformed sequence that begins at `at`: its first byte and the continuation bytes after it.
@@ -43,18 +43,13 @@ void CheckFile(Content& content, const std::string& file)
 
 void CheckEncoding(Content& content)
 {
-    for (const std::string_view folder : TextFolders) {
-        const fs::path root = fs::path(content.Folder()) / folder;
-        if (!fs::is_directory(root))
-            continue;
-        std::vector<std::string> files;
-        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root))
-            if (entry.is_regular_file() && ListContains(TextExtensions, entry.path().extension().string()))
-                files.push_back(entry.path().lexically_relative(content.Folder()).generic_string());
-        std::sort(files.begin(), files.end());
-        for (const std::string& file : files)
-            CheckFile(content, file);
-    }
+    std::vector<std::string> files;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(content.Folder()))
+        if (entry.is_regular_file() && ListContains(TextExtensions, entry.path().extension().string()))
+            files.push_back(entry.path().lexically_relative(content.Folder()).generic_string());
+    std::sort(files.begin(), files.end());
+    for (const std::string& file : files)
+        CheckFile(content, file);
 }
 
 } // namespace Velmora::Check
