@@ -78,5 +78,34 @@ TEST(Checks, NameTheFileRowAndColumnOfEachFault)
     EXPECT_THAT(faults, Contains(HasSubstr("no row that play reaches has Supplies in column link_type")));
 }
 
+TEST(Checks, NameTheLineOfEachTextThatIsNotUtf8)
+{
+    const std::pair<const char*, const char*> malformed[] = {
+        {"\xE2\x82", "E2 82"},               // truncated
+        {"\xC0\xAF", "C0 AF"},               // overlong
+        {"\x80", "80"},                      // a lone continuation byte
+        {"\xED\xA0\x80", "ED A0 80"},        // a surrogate
+        {"\xF4\x90\x80\x80", "F4 90 80 80"}, // beyond U+10FFFF
+    };
+    const Testing::TempFolder folder;
+    std::string texts = "id,name\r\n1,Schön\r\n";
+    for (int key = 2; const auto& [bytes, shown] : malformed)
+        texts += fmt::format("{},Schön {}!\r\n", key++, bytes);
+    WriteFileAtomic(folder / "text/ge/Term.csv", texts);
+    WriteFileAtomic(folder / "text/en/Term.csv", "id,name\n1,Fine\n");
+    WriteFileAtomic(folder / "tables/Term.csv", "tid,note\n1,\xFF");
+    WriteFileAtomic(folder / "templates/ui/Title.yaml", "label: \"\xFE\"\n");
+    WriteFileAtomic(folder / "art/picture.png", "\x89PNG\xFF");
+
+    Content content(folder.Path());
+    CheckEncoding(content);
+
+    std::vector<std::string> expected = {"tables/Term.csv:2: byte 3 is not UTF-8 (FF)",
+                                         "templates/ui/Title.yaml:1: byte 9 is not UTF-8 (FE)"};
+    for (int line = 3; const auto& [bytes, shown] : malformed)
+        expected.push_back(fmt::format("text/ge/Term.csv:{}: byte 10 is not UTF-8 ({})", line++, shown));
+    EXPECT_THAT(content.report.Faults(), testing::ElementsAreArray(expected));
+}
+
 } // namespace
 } // namespace Velmora::Check

@@ -1,3 +1,4 @@
+#include "base/ScopeExit.h"
 #include "data/Tables.h"
 #include "data/rows/ActorRows.h"
 #include "data/rows/CharacterRows.h"
@@ -13,7 +14,7 @@
 namespace Velmora {
 namespace {
 
-using testing::ElementsAre;
+using testing::Contains, testing::ElementsAre, testing::HasSubstr;
 
 using Texts = Tables;
 
@@ -121,6 +122,48 @@ TEST_F(Texts, ShowTermsInBoldAndExplainThem)
     TermExtract::ExtractTerm("<term></term> <term>яд</term>", found);
     EXPECT_THAT(found.Keys(), ElementsAre(1));
     EXPECT_EQ(unknown.Count(), 3);
+}
+
+TEST_F(Texts, WithMalformedUtf8KeepTheirTermsAndWarnOnce)
+{
+    PutTable("Term.csv", "tid\n1\n2\n3");
+    PutTable("Localize/Term.csv", "id,name_en,desc_en\n1,Sh\x80ock,zaps\n2,Burn,hurts\n3,Frost,slows");
+    Load();
+    Speak(GameLanguage::English);
+    std::vector<std::string> warnings;
+    const int listener = Log::AddListener([&](const LogEntry& entry) {
+        if (entry.level == LogLevel::Warning)
+            warnings.push_back(entry.message);
+    });
+    const ScopeExit stopListening([&] { Log::RemoveListener(listener); });
+
+    // Every look-up walks the malformed name of row 1 before it reaches the others.
+    const std::pair<const char*, const char*> malformed[] = {
+        {"truncated", "\xE2\x82"},
+        {"overlong", "\xC0\xAF"},
+        {"lone continuation", "\x80"},
+        {"surrogate", "\xED\xA0\x80"},
+        {"beyond U+10FFFF", "\xF4\x90\x80\x80"},
+    };
+    for (const auto& [kind, bytes] : malformed) {
+        const std::string text = fmt::format("<term>burn</term> {0} <term=Frost>icy{0}</term>", bytes);
+        for (int twice = 0; twice < 2; ++twice) {
+            std::string glossary;
+            EXPECT_EQ(TermExtract::ExtractAndCombineTermDesc(text, glossary),
+                      fmt::format("<b>burn</b> {0} <b>icy{0}</b>", bytes))
+                << kind;
+            EXPECT_EQ(glossary, "<b>Burn</b>:hurts\n<b>Frost</b>:slows") << kind;
+        }
+    }
+    EXPECT_EQ(warnings.size(), 1 + std::size(malformed));
+    EXPECT_THAT(warnings, Contains(HasSubstr("the name of term 1 is not UTF-8 from byte 2 on")));
+
+    // A malformed term matches a malformed name in any case of its ASCII letters, and nothing else.
+    TermExtract::TermSet found;
+    EXPECT_EQ(TermExtract::ExtractTerm("<term>SH\x80OCK</term>", found), "<b>SH\x80OCK</b>");
+    EXPECT_THAT(found.Keys(), ElementsAre(1));
+    const Testing::ExpectedErrors unknown("cannot find term Bu\uFFFDrn in CsvTerm");
+    EXPECT_EQ(TermExtract::ExtractTerm("<term>Bu\x80rn</term>"), "<b>Bu\x80rn</b>");
 }
 
 TEST_F(Texts, AreJoinedFromTheirLanguagesWithEnglishStandingIn)

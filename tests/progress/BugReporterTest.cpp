@@ -8,6 +8,7 @@
 #include "progress/saves/SaveFiles.h"
 #include "support/ExpectedErrors.h"
 #include "support/LoopbackServer.h"
+#include "support/TempFolder.h"
 
 #include <filesystem>
 
@@ -66,6 +67,50 @@ TEST_F(BugReporterTest, AnErrorLeavesTwoFilesAndReachesTheServer)
         EXPECT_EQ(payload.ReadBytes(payload.ReadInt()), section);
     }
     EXPECT_EQ(payload.Available(), 0);
+}
+
+TEST_F(BugReporterTest, NamesNeitherTheDataFolderNorTheHomeFolder)
+{
+    // The home folder is reached through a link, and written with a separator at its end.
+    const Testing::TempFolder root;
+    fs::create_directories(root / "disk/velmora-player");
+    const std::string disk = fs::canonical(root / "disk/velmora-player");
+    const std::string home = root / "home/velmora-player";
+    fs::create_directories(root / "home");
+    fs::create_directory_symlink(disk, home);
+    const std::string data = home + "/.local/share/velmora";
+    Application::I().SetDataFolder(data);
+    setenv("HOME", (home + "/").c_str(), 1);
+    Testing::LoopbackServer server(SOCK_STREAM);
+    server.ServeStream();
+    Settings::I().reportServers = {{"127.0.0.1", server.Port()}};
+    StartReporter();
+
+    const std::string others = root / "home/velmora-player-2";
+    BugReporter::FrameEndToReport(
+        fmt::format("cannot read {0}/settings.yaml or {1}/Games/run.log in {1}: \"{2}/.local/share/velmora\"", data,
+                    home, disk),
+        fmt::format("  at {}/bin/velmora(main+0x1) [0x1]\n  at {}/lib.so [0x2]\n", disk, others));
+    Pass(0.1);
+
+    std::vector<fs::path> stored;
+    for (const fs::directory_entry& entry : fs::directory_iterator(data + "/Error"))
+        if (entry.path().extension() == ".txt")
+            stored.push_back(entry.path());
+    ASSERT_EQ(stored.size(), 1U);
+    const std::string text = ReadTextFile(stored[0]).substr(3);
+    EXPECT_THAT(text, testing::StartsWith("cannot read <data>/settings.yaml or ~/Games/run.log in ~: \"<data>\"\r\n"
+                                          "  at ~/bin/velmora(main+0x1) [0x1]\n"));
+    EXPECT_THAT(text, testing::HasSubstr(fmt::format("  at {}/lib.so [0x2]\n", others)));
+    std::string rest = text;
+    rest.erase(rest.find(others), others.size());
+    EXPECT_THAT(rest, testing::Not(testing::HasSubstr("velmora-player")));
+
+    RingBuffer payload(server.Received());
+    payload.ReadString();
+    payload.ReadInt();
+    EXPECT_EQ(payload.ReadInt(), 0);
+    EXPECT_EQ(payload.ReadString(), text);
 }
 
 TEST_F(BugReporterTest, OnlyErrorsThatDifferFromTheLastAreReported)

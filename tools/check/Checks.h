@@ -29,5 +29,7 @@ void CheckTexts(Content& content);
 // The fixed labels of templates.
 void CheckLabels(Content& content);
 void CheckSounds(Content& content);
+// Every file of tables, texts and YAML is well-formed UTF-8.
+void CheckEncoding(Content& content);
 
 } // namespace Velmora::Check

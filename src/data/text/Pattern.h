@@ -13,15 +13,19 @@ public:
     // Throws for an expression that does not compile.
     explicit Pattern(std::string_view expression);
 
-    // The matches from left to right, without overlap.
+    // The matches from left to right, without overlap. Text that is not well-formed UTF-8 is matched byte by byte, so
+    // that a stray byte costs none of the matches around it.
     std::vector<std::string> Matches(std::string_view text) const;
 
+    // Beyond ASCII, letter case is ignored only when both texts are well-formed UTF-8.
     static bool EqualIgnoringCase(std::string_view a, std::string_view b);
 
 private:
+    struct Compiled;
+
     Pattern(std::string_view expression, unsigned options);
 
-    std::shared_ptr<void> m_code;
+    std::shared_ptr<Compiled> m_code;
 };
 
 } // namespace Velmora

@@ -4,10 +4,25 @@
 #include "data/csv/CsvCells.h"
 #include "data/rows/MetaRows.h"
 #include "data/text/Pattern.h"
+#include "framework/util/Utf8.h"
+
+#include <unordered_set>
 
 namespace Velmora::TermExtract {
 
 namespace {
+
+// Once for each malformed text: its terms are still looked for, byte by byte.
+template <class Describe>
+void WarnIfMalformed(std::string_view text, const Describe& what)
+{
+    const size_t invalid = FindInvalidUtf8(text);
+    if (invalid == std::string_view::npos)
+        return;
+    static std::unordered_set<std::string> warned;
+    if (warned.emplace(text).second)
+        Log::Warning("{} is not UTF-8 from byte {} on: {}", what(), invalid, ValidUtf8(text));
+}
 
 std::optional<int32_t> KeyOfTerm(const std::string& term)
 {
@@ -16,7 +31,9 @@ std::optional<int32_t> KeyOfTerm(const std::string& term)
     if (const int32_t* known = termMapDic.Find(term))
         return *known;
     for (const auto& [key, row] : CsvManager::I().CsvTermDic) {
-        if (Pattern::EqualIgnoringCase(row->name(), term))
+        const std::string& name = row->name();
+        WarnIfMalformed(name, [&] { return fmt::format("the name of term {}", key); });
+        if (Pattern::EqualIgnoringCase(name, term))
             return termMapDic.Set(term, key);
     }
     return std::nullopt;
@@ -35,6 +52,7 @@ std::string ExtractTerm(std::string_view s, TermSet& set)
     static const Pattern defaultTermReges(R"((?<=<term>).*?(?=</term>))");
     static const Pattern complexTermReges(R"((?<=<term=).*?(?=>.*</term>))");
 
+    WarnIfMalformed(s, [] { return "a text"; });
     std::string result = CsvCells::ReplaceAll(CsvCells::ReplaceAll(s, "</term>", "</b>"), "<term>", "<b>");
     for (const Pattern* pattern : {&defaultTermReges, &complexTermReges}) {
         for (const std::string& term : pattern->Matches(s))
@@ -47,7 +65,7 @@ std::string FindTerm(std::string_view str, const std::string& term, TermSet& set
 {
     const std::optional<int32_t> key = KeyOfTerm(term);
     if (!key) {
-        Log::Error("cannot find term {} in CsvTerm", term);
+        Log::Error("cannot find term {} in CsvTerm", ValidUtf8(term));
         return std::string(str);
     }
     set.Add(*key);

@@ -20,4 +20,10 @@ std::string ValidUtf8(std::string_view text)
     return valid;
 }
 
+size_t FindInvalidUtf8(std::string_view text)
+{
+    const auto invalid = utf8::find_invalid(text.begin(), text.end());
+    return invalid == text.end() ? std::string_view::npos : static_cast<size_t>(invalid - text.begin());
+}
+
 } // namespace Dravik

@@ -10,6 +10,11 @@
 #include "progress/saves/SaveFiles.h"
 #include "shell/GameVersion.h"
 
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cstdlib>
 #include <filesystem>
 
 namespace Velmora {
@@ -24,6 +29,62 @@ constexpr const char* ByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view IgnoredFragments[] = {"callbacks of '<", "transform information is out of date"};
 
 Weak<BugReporter> instance;
+
+std::string HomeFolder()
+{
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return home;
+    passwd entry{};
+    passwd* found = nullptr;
+    std::vector<char> buffer(16384);
+    if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found && found->pw_dir)
+        return found->pw_dir;
+    return "";
+}
+
+bool IsNameByte(char c)
+{
+    const auto byte = static_cast<unsigned char>(c);
+    return std::isalnum(byte) || c == '.' || c == '_' || c == '-' || byte >= 0x80;
+}
+
+// Each folder as written and as the system resolves it, with its stand-in; the longest first, so that the data folder
+// goes before the home folder that usually holds it. The root and an empty path stand for nobody.
+BugReporter::Folders PrivateFolders()
+{
+    const std::pair<std::string, const char*> named[] = {{ClientCfg::PERSISTENT_PATH(), "<data>"}, {HomeFolder(), "~"}};
+    BugReporter::Folders folders;
+    for (const auto& [path, standIn] : named) {
+        std::error_code ignored;
+        for (std::string form : {path, fs::weakly_canonical(path, ignored).string()}) {
+            while (form.size() > 1 && form.ends_with('/'))
+                form.pop_back();
+            if (form.size() > 1 && form.starts_with('/'))
+                folders.emplace_back(std::move(form), standIn);
+        }
+    }
+    std::stable_sort(folders.begin(), folders.end(),
+                     [](const auto& a, const auto& b) { return a.first.size() > b.first.size(); });
+    return folders;
+}
+
+// The text with each whole mention of a folder, alone or at the start of a path, written as its stand-in:
+// "/home/ann/x" and "/home/ann" become "~/x" and "~", but "/home/anna" stays.
+std::string WithoutFolders(std::string text, const BugReporter::Folders& folders)
+{
+    for (const auto& [folder, standIn] : folders) {
+        for (size_t at = text.find(folder); at != std::string::npos; at = text.find(folder, at)) {
+            const size_t end = at + folder.size();
+            if ((at > 0 && IsNameByte(text[at - 1])) || (end < text.size() && IsNameByte(text[end]))) {
+                at = end;
+                continue;
+            }
+            text.replace(at, folder.size(), standIn);
+            at += standIn.size();
+        }
+    }
+    return text;
+}
 
 std::string ReportText(const std::string& message, const std::string& stackTrace)
 {
@@ -46,6 +107,7 @@ void BugReporter::OnCreate()
 {
     instance = this;
     SaveErrorPath = ClientCfg::PERSISTENT_PATH() + "/Error/";
+    m_privateFolders = PrivateFolders();
     ClearPreviousLog();
     m_listener = Log::AddListener([self = instance](const LogEntry& entry) {
         if (self)
@@ -97,7 +159,8 @@ Routine BugReporter::SaveAndSendError(std::string logString, std::string stackTr
         const std::string base =
             fmt::format("{}{}_{}_{}", SaveErrorPath, UniqueID::Create(), today.Month(), today.Day());
         const std::string screenshot = Application::I().CaptureScreenPng();
-        const std::string text = ReportText(logString, stackTrace);
+        // Paths in errors and stacks would name the player: the data and home folders are written as <data> and ~.
+        const std::string text = WithoutFolders(ReportText(logString, stackTrace), m_privateFolders);
         if (!screenshot.empty())
             WriteFileAtomic(base + ".png", screenshot);
         WriteFileAtomic(base + ".txt", ByteOrderMark + text);

@@ -18,6 +18,9 @@ public:
         Binary = 3,
     };
 
+    // Folders that a report writes as a stand-in, with the stand-in.
+    using Folders = std::vector<std::pair<std::string, std::string>>;
+
     // Reports an anomaly at the end of this frame, without logging it. Does nothing in a scene without a reporter.
     static void FrameEndToReport(const std::string& logString, const std::string& stackTrace = {},
                                  std::optional<Bytes> extraData = {});
@@ -35,6 +38,7 @@ private:
 
     std::string LastErrorLog;
     std::string SaveErrorPath;
+    Folders m_privateFolders;
     int m_listener = 0;
     Online::ReportSender m_sender;
 };
