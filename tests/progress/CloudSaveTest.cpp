@@ -1,5 +1,6 @@
 #include "ProgressTest.h"
 #include "base/Files.h"
+#include "base/ScopeExit.h"
 #include "data/rows/NodeRows.h"
 #include "engine/app/Application.h"
 #include "progress/achievements/AchievementManager.h"
@@ -10,8 +11,11 @@
 #include "progress/saves/SaveFiles.h"
 #include "shell/startup/GameEntry.h"
 #include "support/ExpectedErrors.h"
+#include "support/TempFolder.h"
 
+#include <csignal>
 #include <filesystem>
+#include <sys/resource.h>
 
 namespace Velmora {
 namespace {
@@ -192,9 +196,20 @@ TEST_F(CloudSaveTest, AFailedWriteLeavesBothCopies)
     ASSERT_TRUE(Load());
     Save(1);
     const Bytes before = ReadFile(Path());
-    std::filesystem::create_symlink("/dev/full", Path() + ".new.tmp");
-    const ExpectedErrors expected("No space left");
-    Save(2);
+    {
+        // A file that cannot grow past a few bytes, as on a full disk.
+        rlimit limit{};
+        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
+        const rlimit small{16, limit.rlim_max};
+        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+        const ScopeExit restore([&] {
+            setrlimit(RLIMIT_FSIZE, &limit);
+            std::signal(SIGXFSZ, oldHandler);
+        });
+        const ExpectedErrors expected("File too large");
+        Save(2);
+    }
     EXPECT_THAT(results, ElementsAre(true, false));
     EXPECT_EQ(ReadFile(Path()), before);
     EXPECT_EQ(Cloud().bytes, before);
@@ -225,6 +240,26 @@ TEST_F(CloudSaveTest, WithoutTheListingOrTheDownloadTheLoginFailsAndChangesNothi
     EXPECT_THAT(results, ElementsAre(true, false, false, false));
     ASSERT_TRUE(Load());
     EXPECT_EQ(Progress(), 1);
+}
+
+TEST_F(CloudSaveTest, ASaveGoesThroughNoLinkPlantedInTheDataFolder)
+{
+    const Testing::TempFolder elsewhere;
+    const std::string outside = elsewhere / "outside";
+    WriteFileAtomic(outside, "untouched");
+    ASSERT_TRUE(Load());
+    Save(1);
+    // The names that saves once wrote through.
+    for (const char* planted : {".tmp", ".new", ".new.tmp"})
+        std::filesystem::create_symlink(outside, Path() + planted);
+
+    Save(2);
+    EXPECT_THAT(results, ElementsAre(true, true));
+    EXPECT_EQ(ReadTextFile(outside), "untouched");
+    EXPECT_EQ(Cloud().entry.modifiedAt, SaveFiles::StampOf(Path()));
+    EXPECT_EQ(ReadFile(Path()), Cloud().bytes);
+    ASSERT_TRUE(Load());
+    EXPECT_EQ(Progress(), 2);
 }
 
 TEST_F(CloudSaveTest, ADamagedCopyIsKeptAndTheOtherIsUsed)
