@@ -1,6 +1,7 @@
 #include "ProgressTest.h"
 #include "base/Files.h"
 #include "base/ScopeExit.h"
+#include "data/rows/LevelRows.h"
 #include "data/rows/NodeRows.h"
 #include "engine/app/Application.h"
 #include "progress/achievements/AchievementManager.h"
@@ -15,6 +16,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <limits>
 #include <sys/resource.h>
 
 namespace Velmora {
@@ -79,7 +81,7 @@ protected:
     {
         const Ref<GameSaveData> run = Make<GameSaveData>();
         run->CharacterID = run->LevelID = 1;
-        run->LevelCount = 3;
+        run->LevelCount = 2; // the last level of the chain
         run->Cell = 40;
         run->PlayerGameData.emplace();
         run->Drand = run->BattleDrand = DRandom(1);
@@ -100,7 +102,7 @@ TEST_F(CloudSaveTest, AnotherInstallGetsTheRunAndAppliesTheSettings)
     GameData::I().GameFps = GameFps::FPS120;
     Save(1);
     EXPECT_THAT(results, ElementsAre(true));
-    EXPECT_EQ(Cloud().entry.summary, "当前关卡3,细胞数量40");
+    EXPECT_EQ(Cloud().entry.summary, "当前关卡2,细胞数量40");
     EXPECT_EQ(Cloud().entry.modifiedAt, SaveFiles::StampOf(Path()));
 
     std::filesystem::remove(Path());
@@ -289,10 +291,21 @@ TEST_F(CloudSaveTest, ADamagedCopyIsKeptAndTheOtherIsUsed)
 TEST_F(CloudSaveTest, ARunThatDoesNotFitTheTablesIsDroppedAlone)
 {
     AddRow(tables.CsvSkillNodesDic, 2).node_big_type = SkillBigNodeType::Effector;
+    AddRow(tables.CsvEndlessLevelDic, 1);
     const std::function<void(GameSaveData&)> defects[] = {
         [](GameSaveData& run) { run.CharacterID = 99; },
         [](GameSaveData& run) { run.PlayerGameData->Difficulty = Difficulty{99}; },
         [](GameSaveData& run) { run.LevelID = 99; },
+        [](GameSaveData& run) { run.LevelCount = 0; },
+        [](GameSaveData& run) { run.LevelCount = -1; },
+        [](GameSaveData& run) { run.LevelCount = 3; }, // past the chain of two levels
+        [](GameSaveData& run) { run.LevelCount = std::numeric_limits<int32_t>::min(); },
+        [](GameSaveData& run) {
+            run.EndlessMode = true;
+            run.CurEndlessLevelID = 1;
+            run.EndlessLevelDrand = DRandom(2);
+            run.LevelCount = 100'001;
+        },
         [](GameSaveData& run) { run.PurchasedData.Set(99, 1); },
         [](GameSaveData& run) { run.PurchasedData.Set(7, 100'001); },
         [](GameSaveData& run) { run.Drand.reset(); },
@@ -314,6 +327,16 @@ TEST_F(CloudSaveTest, ARunThatDoesNotFitTheTablesIsDroppedAlone)
         EXPECT_FALSE(GameSaveData::GetData()) << progress;
         EXPECT_EQ(Progress(), progress);
     }
+
+    // An endless run goes on past the chain.
+    GameSaveData& endless = StartRun();
+    endless.EndlessMode = true;
+    endless.CurEndlessLevelID = 1;
+    endless.EndlessLevelDrand = DRandom(2);
+    endless.LevelCount = 100'000;
+    Save(++progress);
+    ASSERT_TRUE(Load());
+    EXPECT_EQ(Require(GameSaveData::GetData()).LevelCount, 100'000);
 }
 
 TEST_F(CloudSaveTest, WithoutABundleTheLocalFilesAreFittedToo)
