@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <sys/stat.h>
+
 using namespace Base;
 
 namespace {
@@ -35,6 +39,36 @@ TEST(Files, AWriteReplacesTheFileOrFailsAloud)
     EXPECT_EQ(ReadTextFile(folder / "saves/one"), "second");
     EXPECT_ANY_THROW(WriteFileAtomic(folder / "saves/one/below", "x"));
     EXPECT_ANY_THROW(ReadFile(folder / "missing"));
+}
+
+TEST(Files, AWriteNeverFollowsALinkNorLeavesATemporary)
+{
+    const Testing::TempFolder data;
+    const Testing::TempFolder elsewhere;
+    const std::string outside = elsewhere / "outside";
+    WriteFileAtomic(outside, "untouched");
+    const std::string path = data / "save";
+    // The names that writes once went through.
+    for (const char* planted : {"save.tmp", "save.new", "save.new.tmp"})
+        std::filesystem::create_symlink(outside, data / planted);
+
+    const DateTime stamp = DateTime::FromDate(2031, 5, 6, 7, 8, 9);
+    WriteFileAtomic(path, "whole", stamp);
+    WriteFileAtomic(path, "whole again", stamp);
+    EXPECT_EQ(ReadTextFile(path), "whole again");
+    EXPECT_EQ(ReadTextFile(outside), "untouched");
+    struct stat status {};
+    ASSERT_EQ(stat(path.c_str(), &status), 0);
+    EXPECT_EQ(status.st_mtime, stamp.UnixSeconds());
+
+    // A rename that fails takes its temporary with it.
+    std::filesystem::create_directories(data / "busy/inside");
+    EXPECT_ANY_THROW(WriteFileAtomic(data / "busy", "x"));
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(data.Path()))
+        names.push_back(entry.path().filename());
+    std::ranges::sort(names);
+    EXPECT_EQ(names, (std::vector<std::string>{"busy", "save", "save.new", "save.new.tmp", "save.tmp"}));
 }
 
 } // namespace

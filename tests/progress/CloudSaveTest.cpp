@@ -1,5 +1,7 @@
 #include "ProgressTest.h"
 #include "base/Files.h"
+#include "base/ScopeExit.h"
+#include "data/rows/LevelRows.h"
 #include "data/rows/NodeRows.h"
 #include "engine/app/Application.h"
 #include "progress/achievements/AchievementManager.h"
@@ -10,8 +12,12 @@
 #include "progress/saves/SaveFiles.h"
 #include "shell/startup/GameEntry.h"
 #include "support/ExpectedErrors.h"
+#include "support/TempFolder.h"
 
+#include <csignal>
 #include <filesystem>
+#include <limits>
+#include <sys/resource.h>
 
 namespace Velmora {
 namespace {
@@ -75,7 +81,7 @@ protected:
     {
         const Ref<GameSaveData> run = Make<GameSaveData>();
         run->CharacterID = run->LevelID = 1;
-        run->LevelCount = 3;
+        run->LevelCount = 2; // the last level of the chain
         run->Cell = 40;
         run->PlayerGameData.emplace();
         run->Drand = run->BattleDrand = DRandom(1);
@@ -96,7 +102,7 @@ TEST_F(CloudSaveTest, AnotherInstallGetsTheRunAndAppliesTheSettings)
     GameData::I().GameFps = GameFps::FPS120;
     Save(1);
     EXPECT_THAT(results, ElementsAre(true));
-    EXPECT_EQ(Cloud().entry.summary, "当前关卡3,细胞数量40");
+    EXPECT_EQ(Cloud().entry.summary, "当前关卡2,细胞数量40");
     EXPECT_EQ(Cloud().entry.modifiedAt, SaveFiles::StampOf(Path()));
 
     std::filesystem::remove(Path());
@@ -192,9 +198,20 @@ TEST_F(CloudSaveTest, AFailedWriteLeavesBothCopies)
     ASSERT_TRUE(Load());
     Save(1);
     const Bytes before = ReadFile(Path());
-    std::filesystem::create_symlink("/dev/full", Path() + ".new.tmp");
-    const ExpectedErrors expected("No space left");
-    Save(2);
+    {
+        // A file that cannot grow past a few bytes, as on a full disk.
+        rlimit limit{};
+        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
+        const rlimit small{16, limit.rlim_max};
+        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+        const ScopeExit restore([&] {
+            setrlimit(RLIMIT_FSIZE, &limit);
+            std::signal(SIGXFSZ, oldHandler);
+        });
+        const ExpectedErrors expected("File too large");
+        Save(2);
+    }
     EXPECT_THAT(results, ElementsAre(true, false));
     EXPECT_EQ(ReadFile(Path()), before);
     EXPECT_EQ(Cloud().bytes, before);
@@ -227,6 +244,26 @@ TEST_F(CloudSaveTest, WithoutTheListingOrTheDownloadTheLoginFailsAndChangesNothi
     EXPECT_EQ(Progress(), 1);
 }
 
+TEST_F(CloudSaveTest, ASaveGoesThroughNoLinkPlantedInTheDataFolder)
+{
+    const Testing::TempFolder elsewhere;
+    const std::string outside = elsewhere / "outside";
+    WriteFileAtomic(outside, "untouched");
+    ASSERT_TRUE(Load());
+    Save(1);
+    // The names that saves once wrote through.
+    for (const char* planted : {".tmp", ".new", ".new.tmp"})
+        std::filesystem::create_symlink(outside, Path() + planted);
+
+    Save(2);
+    EXPECT_THAT(results, ElementsAre(true, true));
+    EXPECT_EQ(ReadTextFile(outside), "untouched");
+    EXPECT_EQ(Cloud().entry.modifiedAt, SaveFiles::StampOf(Path()));
+    EXPECT_EQ(ReadFile(Path()), Cloud().bytes);
+    ASSERT_TRUE(Load());
+    EXPECT_EQ(Progress(), 2);
+}
+
 TEST_F(CloudSaveTest, ADamagedCopyIsKeptAndTheOtherIsUsed)
 {
     ASSERT_TRUE(Load());
@@ -254,10 +291,21 @@ TEST_F(CloudSaveTest, ADamagedCopyIsKeptAndTheOtherIsUsed)
 TEST_F(CloudSaveTest, ARunThatDoesNotFitTheTablesIsDroppedAlone)
 {
     AddRow(tables.CsvSkillNodesDic, 2).node_big_type = SkillBigNodeType::Effector;
+    AddRow(tables.CsvEndlessLevelDic, 1);
     const std::function<void(GameSaveData&)> defects[] = {
         [](GameSaveData& run) { run.CharacterID = 99; },
         [](GameSaveData& run) { run.PlayerGameData->Difficulty = Difficulty{99}; },
         [](GameSaveData& run) { run.LevelID = 99; },
+        [](GameSaveData& run) { run.LevelCount = 0; },
+        [](GameSaveData& run) { run.LevelCount = -1; },
+        [](GameSaveData& run) { run.LevelCount = 3; }, // past the chain of two levels
+        [](GameSaveData& run) { run.LevelCount = std::numeric_limits<int32_t>::min(); },
+        [](GameSaveData& run) {
+            run.EndlessMode = true;
+            run.CurEndlessLevelID = 1;
+            run.EndlessLevelDrand = DRandom(2);
+            run.LevelCount = 100'001;
+        },
         [](GameSaveData& run) { run.PurchasedData.Set(99, 1); },
         [](GameSaveData& run) { run.PurchasedData.Set(7, 100'001); },
         [](GameSaveData& run) { run.Drand.reset(); },
@@ -279,6 +327,16 @@ TEST_F(CloudSaveTest, ARunThatDoesNotFitTheTablesIsDroppedAlone)
         EXPECT_FALSE(GameSaveData::GetData()) << progress;
         EXPECT_EQ(Progress(), progress);
     }
+
+    // An endless run goes on past the chain.
+    GameSaveData& endless = StartRun();
+    endless.EndlessMode = true;
+    endless.CurEndlessLevelID = 1;
+    endless.EndlessLevelDrand = DRandom(2);
+    endless.LevelCount = 100'000;
+    Save(++progress);
+    ASSERT_TRUE(Load());
+    EXPECT_EQ(Require(GameSaveData::GetData()).LevelCount, 100'000);
 }
 
 TEST_F(CloudSaveTest, WithoutABundleTheLocalFilesAreFittedToo)

@@ -5,6 +5,7 @@
 #include "progress/publisher/PublisherCloudManager.h"
 #include "progress/publisher/PublisherLogInCheck.h"
 #include "progress/saves/GameSaveData.h"
+#include "progress/saves/SaveFiles.h"
 #include "support/ExpectedErrors.h"
 
 namespace Velmora {
@@ -60,16 +61,36 @@ TEST_F(LoginTest, FailuresBringTheButtonBackAndOneAdmissionCountsOnce)
     EXPECT_EQ(admissions, 1);
 }
 
-TEST_F(LoginTest, AnIdThatCouldLeaveTheDataFolderIsRefused)
+TEST_F(LoginTest, AnIdThatCannotNameAFileIsRefused)
 {
     Backend().Backend();
-    Online::Database(Application::I().DataFolder() + "/backend.sqlite", "")
-        .Execute("INSERT INTO users VALUES ('../evil', ?)", AccountName(""));
-    const Testing::ExpectedErrors expected("user id");
-    Press();
-    EXPECT_EQ(admissions, 0);
-    EXPECT_EQ(PublisherLogInCheck::CurPublisherID, "");
-    EXPECT_TRUE(IsIdle());
+    Online::Database users(Application::I().DataFolder() + "/backend.sqlite", "");
+    const std::string longest(SaveFiles::MaxPlayerIDBytes, 'a');
+    const std::pair<std::string, bool> cases[] = {
+        {"../evil", false}, {longest + "b", false}, {std::string(300, 'c'), false}, {longest, true}};
+    for (int i = 0; i < static_cast<int>(std::size(cases)); ++i) {
+        const auto& [id, accepted] = cases[i];
+        const std::string name = AccountName(std::to_string(i));
+        Backend().SetAccountName(name);
+        users.Execute("INSERT INTO users VALUES (?, ?)", id, name);
+        {
+            std::optional<Testing::ExpectedErrors> refusal;
+            if (!accepted)
+                refusal.emplace("user id");
+            Press();
+        }
+        EXPECT_EQ(admissions, accepted ? 1 : 0) << id;
+        EXPECT_EQ(PublisherLogInCheck::CurPublisherID, accepted ? id : "") << id;
+        EXPECT_TRUE(IsIdle());
+        Backend().Accounts().LogOut(nullptr);
+        Pass(0.1);
+    }
+
+    // The longest name that the saves make of the longest id still fits.
+    const std::string bundle = PublisherCloudManager::path();
+    EXPECT_EQ(bundle, Application::I().DataFolder() + "/" + longest + "_clouddata");
+    WriteFileAtomic(bundle + ".damaged2147483647", "kept");
+    EXPECT_EQ(ReadTextFile(bundle + ".damaged2147483647"), "kept");
 }
 
 TEST_F(LoginTest, SwitchingAccountsLogsOutAndWaits)

@@ -5,7 +5,8 @@
 #include "base/Log.h"
 #include "engine/app/Application.h"
 
-#include <fstream>
+#include <algorithm>
+#include <charconv>
 #include <memory>
 #include <utility>
 
@@ -21,14 +22,39 @@ Preferences& Preferences::I()
     return *current;
 }
 
-// A line is a number, a blank and the key.
+// A line is a number, a blank and the key. A line that is not is skipped alone, so that the next write keeps every
+// other key; line ends may be CRLF.
 Preferences::Preferences(std::string file) : m_file(std::move(file))
 {
-    std::ifstream lines(m_file);
-    int value = 0;
-    std::string key;
-    while (lines >> value && lines.ignore() && std::getline(lines, key))
-        m_values.Set(key, value);
+    if (m_file.empty() || !FileExists(m_file))
+        return;
+    std::string text;
+    try {
+        text = ReadTextFile(m_file);
+    } catch (const Error& error) {
+        Log::Warning("the preferences were not read: {}", error.what());
+        return;
+    }
+    int number = 0;
+    for (std::string_view rest = text; !rest.empty();) {
+        const size_t end = std::min(rest.find('\n'), rest.size());
+        std::string_view line = rest.substr(0, end);
+        rest.remove_prefix(std::min(end + 1, rest.size()));
+        ++number;
+        if (line.ends_with('\r'))
+            line.remove_suffix(1);
+        line.remove_prefix(std::min(line.find_first_not_of(" \t"), line.size()));
+        if (line.empty())
+            continue;
+
+        int value = 0;
+        const auto [past, error] = std::from_chars(line.data(), line.data() + line.size(), value);
+        if (error != std::errc() || past == line.data() + line.size() || *past != ' ') {
+            Log::Warning("{} line {} is not a number, a blank and a key; it is skipped", m_file, number);
+            continue;
+        }
+        m_values.Set(std::string(past + 1, line.data() + line.size()), value);
+    }
 }
 
 bool Preferences::HasKey(const std::string& key) const
@@ -44,7 +70,7 @@ int Preferences::GetInt(const std::string& key, int fallback) const
 
 void Preferences::SetInt(const std::string& key, int value)
 {
-    if (key.find('\n') != std::string::npos)
+    if (key.find_first_of("\r\n") != std::string::npos)
         Fail("a preference's key must be a single line: {}", key);
     m_values.Set(key, value);
     if (!m_file.empty())

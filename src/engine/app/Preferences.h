@@ -9,7 +9,8 @@ namespace Engine {
 using namespace Base;
 
 // Small numbers kept per device, in a file of the data folder. Every change is written at once. A file that cannot be
-// read counts as empty, and one that cannot be written costs a warning: nothing here is worth stopping for.
+// read counts as empty, a line that cannot be read is skipped, and a file that cannot be written costs a warning:
+// nothing here is worth stopping for.
 class Preferences {
 public:
     // The store of the application's current data folder; held in memory alone while there is none.

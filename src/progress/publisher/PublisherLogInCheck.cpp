@@ -6,6 +6,7 @@
 #include "progress/publisher/PublisherCloudManager.h"
 #include "progress/publisher/PublisherModleMgr.h"
 #include "progress/publisher/PublisherScreens.h"
+#include "progress/saves/SaveFiles.h"
 
 namespace Velmora {
 
@@ -23,11 +24,11 @@ Online::Platform& Platform()
     return PublisherModleMgr::Platform();
 }
 
-// The id becomes part of file names.
+// The id becomes part of file names, so it must neither lead out of the data folder nor make a name too long.
 bool IsSafeUserId(const std::string& id)
 {
     constexpr const char* Allowed = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
-    return !id.empty() && id.find_first_not_of(Allowed) == id.npos;
+    return !id.empty() && id.size() <= SaveFiles::MaxPlayerIDBytes && id.find_first_not_of(Allowed) == id.npos;
 }
 
 void LogFailure(const Online::PlatformError& error)

@@ -13,6 +13,27 @@ namespace {
 
 // Recovery repeats every purchase, so an absurd count would hang it.
 constexpr int32_t MaxPurchaseCount = 100'000;
+// Endless levels go on without end in the tables; at half a minute or more each, no run comes near this, and counting
+// on from it cannot overflow.
+constexpr int32_t MaxEndlessLevelCount = 100'000;
+
+// The most levels that one chain of the level table holds, which is the most that a run that is not endless enters.
+int32_t LongestLevelChain(const CsvManager& tables)
+{
+    const auto rows = static_cast<int32_t>(tables.CsvLevelDic.Size());
+    int32_t longest = 0;
+    for (const auto& [id, first] : tables.CsvLevelDic) {
+        int32_t length = 1;
+        // A chain that runs in a circle is cut off at the size of the table.
+        for (const CsvLevel* row = first; row->next_level != 0 && length < rows; ++length) {
+            row = tables.GetCsvLevel(row->next_level);
+            if (!row)
+                break;
+        }
+        longest = std::max(longest, length);
+    }
+    return longest;
+}
 
 Ref<GameSaveData>& CurrentRun()
 {
@@ -58,6 +79,9 @@ std::optional<std::string> GameSaveData::FindDefect() const
         return fmt::format("there is no endless level {}", CurEndlessLevelID);
     if (!EndlessMode && !tables.GetCsvLevel(LevelID))
         return fmt::format("there is no level {}", LevelID);
+    // The first level is entered before the run is first recorded.
+    if (LevelCount < 1 || LevelCount > (EndlessMode ? MaxEndlessLevelCount : LongestLevelChain(tables)))
+        return fmt::format("a run cannot have entered {} levels", LevelCount);
 
     if (DailyChanllenge)
         for (const int32_t id : {DailyChallengeContent->Buff, DailyChallengeContent->Debuff})

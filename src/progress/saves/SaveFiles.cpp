@@ -1,13 +1,11 @@
 #include "progress/saves/SaveFiles.h"
 
 #include "base/Files.h"
-#include "base/ScopeExit.h"
 #include "data/ClientCfg.h"
 #include "framework/records/WriteBuffer.h"
 #include "progress/publisher/PublisherLogInCheck.h"
 
-#include <cstdio>
-#include <fcntl.h>
+#include <cerrno>
 #include <sys/stat.h>
 #include <system_error>
 
@@ -55,13 +53,7 @@ DateTime SaveFiles::StampOf(const std::string& path)
 
 void SaveFiles::WriteStamped(const std::string& path, const Bytes& bytes, DateTime stamp)
 {
-    const std::string staged = path + ".new";
-    const ScopeExit tidy([&] { std::remove(staged.c_str()); });
-    WriteFileAtomic(staged, bytes);
-
-    const timespec times[] = {{stamp.UnixSeconds(), 0}, {stamp.UnixSeconds(), 0}};
-    if (utimensat(AT_FDCWD, staged.c_str(), times, 0) != 0 || std::rename(staged.c_str(), path.c_str()) != 0)
-        Fail("cannot write {}: {}", path, std::generic_category().message(errno));
+    WriteFileAtomic(path, bytes, stamp);
 }
 
 } // namespace Velmora

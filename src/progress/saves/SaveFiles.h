@@ -1,12 +1,18 @@
 #pragma once
 
 #include "base/DateTime.h"
+#include "base/Files.h"
 #include "framework/records/BufferExtension.h"
 #include "framework/records/RingBuffer.h"
 #include "shell/Prelude.h"
 
 // The files of the logged-in user in the data folder. Each holds one record; what follows it is ignored.
 namespace Velmora::SaveFiles {
+
+// The longest user id that leaves room, in a file name of 255 bytes, for the longest name that the saves give a file:
+// the bundle's, numbered as a damaged copy, as the temporary name of its write.
+inline constexpr size_t MaxPlayerIDBytes =
+    255 - std::string_view("_clouddata.damaged2147483647").size() - Base::TemporarySuffixBytes;
 
 // The user's id, or "default" when nobody is logged in.
 std::string PlayerID();
