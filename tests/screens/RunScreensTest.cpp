@@ -54,8 +54,9 @@ TEST(UISummary, FormatsTheTimeOfARun)
 
 class RunScreens : public ScreenTest {
 protected:
-    // A run that stands after its third level.
-    Player& StartBetweenLevels(Difficulty difficulty = Difficulty::Zero, bool endless = false, int32_t character = 1)
+    // A run that stands after its third level. `inBattle` sees its first battle.
+    Player& StartBetweenLevels(Difficulty difficulty = Difficulty::Zero, bool endless = false, int32_t character = 1,
+                               const std::function<void()>& inBattle = {})
     {
         std::optional<DailyChallengeContent> day;
         if (difficulty == Difficulty::Daily)
@@ -63,6 +64,8 @@ protected:
         UIManager::I().HideAllUIContent();
         UISelectDifficulty::CreateNewGame(character, difficulty, endless, false, day.has_value(), day);
         Play("wait UICombatStage");
+        if (inBattle)
+            inBattle();
         EventHub::I().NotifyManuallyStopBattle();
         UIManager::I().HideAllUIContent();
         Player::I().CurLevelCount = 3;
@@ -259,6 +262,39 @@ TEST_F(RunScreens, TheLobbyRefusesADeadlyTalentAndAsksAboutADormantBrain)
             tap NextLevelBtn
             tap UIGeneralConfirmWindow/MobileConfirm
             absent UILobby)");
+}
+
+TEST_F(RunScreens, TheLiftStartsTheNextLevelOnlyFromItsButtonAndCabin)
+{
+    const std::array sizes{Vector2Int{960, 540}, Vector2Int{1260, 540}};
+    // The spots that a player who has just left a battle may still tap: where its pause button sat, at each width.
+    std::vector<Vector2> pauses;
+    StartBetweenLevels(Difficulty::Zero, false, 1, [&] {
+        for (const Vector2Int size : sizes) {
+            Session().Resize(size);
+            pauses.push_back(Drive::CanvasRectOf(Session().Await("UICombatStage/MobilePause", 1)).Center());
+        }
+    });
+    RewardFlow::GoOn();
+    for (size_t i = 0; i < sizes.size(); ++i) {
+        Session().Resize(sizes[i]);
+        Session().Run(0.4f);
+        // And the top of the lift, which shows the level.
+        const Vector2 sign = Drive::CanvasRectOf(Session().Await("UILobby/LevelCountText", 1)).Center();
+        for (const Vector2 point : {pauses[i], sign}) {
+            Play(fmt::format("tap {:.0f},{:.0f}\n run 1", point.x, point.y));
+            ASSERT_TRUE(Shown("UILobby") && !Shown("UICombatStage")) << sizes[i].x << ": " << point.x << "," << point.y;
+        }
+    }
+
+    for (const char* part : {"NextLevelBtn/Call", "NextLevelBtn/Cabin"}) {
+        Play(fmt::format("tap {}\n wait UICombatStage", part));
+        EventHub::I().NotifyManuallyStopBattle();
+        UIManager::I().HideAllUIContent();
+        Player::I().CurLevelFinished = true;
+        RewardFlow::GoOn();
+        ASSERT_TRUE(Shown("UILobby")) << part;
+    }
 }
 
 TEST_F(RunScreens, LootAndTheLargestOfferFit)

@@ -3,11 +3,14 @@
 #include "data/CsvManager.h"
 #include "data/rows/NodeRows.h"
 #include "data/text/LanguageCodes.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Localization.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/layout/LayoutGroup.h"
 #include "nodegraph/SkillNodeFactory.h"
 #include "progress/saves/GameData.h"
 #include "progress/saves/GameDataManager.h"
+#include "ui/UIExt.h"
 #include "ui/info/ItemSkillnodeProperty.h"
 #include "ui/info/NumberText.h"
 #include "ui/info/SkillNodeInfoUnit.h"
@@ -99,6 +102,55 @@ TEST_F(OrganPanelTest, EveryOrganFitsANarrowPanelInEveryLanguage)
     Localization::I().SetLocale(GameDataManager::CurrentLangCode());
     for (const std::string& text : overflowing)
         ADD_FAILURE() << text;
+}
+
+TEST_F(OrganPanelTest, TheMoreBelowMarkCoversNoLineAtEitherEndOfTheList)
+{
+    // How far the mark bobs above its place.
+    constexpr float Bob = 2;
+    const GameLanguage before = GameData::I().GameLanguage;
+    GameData::I().GameLanguage = GameLanguage::Japanese;
+    Localization::I().SetLocale(GameDataManager::CurrentLangCode());
+    int overflowing = 0;
+    // A reward card at 960 x 540, and the gallery's panel.
+    for (const Vector2 size : {Vector2{296, 398}, Vector2{392, 344}}) {
+        auto& panel =
+            Place<SkillNodeInfoUnit>(fmt::format("extends: kit/OrganPanel\nRect: {{size: [{}, {}]}}", size.x, size.y));
+        ScrollView& scroll = Require(Node(panel, "ScrollRect").Get<ScrollView>());
+        const auto inspect = [&](const std::string& what) {
+            RebuildLayout(panel.Owner());
+            if (!UIExt::VerticalOverflow(scroll))
+                return;
+            ++overflowing;
+            const RectTransform& hint = RectTransform::Of(Node(panel, "MoreHint"));
+            Rect mark = hint.WorldBounds();
+            mark.height *= (hint.Height() + Bob) / hint.Height();
+            for (const float position : {1.0f, 0.0f}) {
+                scroll.SetNormalizedPosition(Axis::Vertical, position);
+                RebuildLayout(panel.Owner());
+                const Rect view = scroll.Viewport().WorldBounds();
+                float lowest = view.YMax();
+                for (const Ref<Graphic>& graphic : scroll.Content().Owner().GetAllInChildren<Graphic>()) {
+                    const Rect drawn = graphic->RectTrans().WorldBounds();
+                    lowest = std::min(lowest, drawn.YMin());
+                    if (drawn.Overlaps(view) && drawn.Intersection(view).Overlaps(mark))
+                        ADD_FAILURE() << what << " at " << position << ": " << graphic->Owner().name;
+                }
+                if (position == 0) {
+                    EXPECT_GE(lowest, view.YMin()) << what << ": the last line is cut off at the end";
+                }
+            }
+        };
+        for (const auto& [id, row] : CsvManager::I().CsvSkillNodesDic) {
+            panel.SetCsvSkillNode(*row);
+            inspect(fmt::format("{} as a row", id));
+            panel.SetSkillNode(SkillNodeFactory::I().CreateNode(id, 1, 1).Get());
+            inspect(fmt::format("{} as an organ", id));
+        }
+    }
+    GameData::I().GameLanguage = before;
+    Localization::I().SetLocale(GameDataManager::CurrentLangCode());
+    EXPECT_GT(overflowing, 0);
 }
 
 } // namespace
