@@ -2,6 +2,7 @@
 
 #include "base/Clock.h"
 #include "base/Completions.h"
+#include "base/Entropy.h"
 #include "base/Files.h"
 #include "online/net/Download.h"
 #include "support/TempFolder.h"
@@ -165,9 +166,38 @@ TEST_F(LocalPlatformTest, CallsThatFailOrOutlastTheLimitChangeNothing)
 
 TEST_F(LocalPlatformTest, ABrokenBackendFailsTheLogin)
 {
-    WriteFileAtomic(folder / "shared.sqlite", "this is not a database, and it is long enough to show that");
+    const std::function<void(const std::string&)> breakages[] = {
+        [](const std::string& path) {
+            WriteFileAtomic(path, "this is not a database, and it is long enough to show that");
+        },
+        // A table that turns every new account away, so that asking again would never end.
+        [](const std::string& path) {
+            Database(path, "CREATE TABLE users (id TEXT PRIMARY KEY, nickname TEXT NOT NULL UNIQUE, CHECK (id = ''))");
+        },
+    };
+    for (const auto& spoil : breakages) {
+        const Testing::TempFolder scratch;
+        spoil(scratch / "shared.sqlite");
+        Install install(scratch, "a", "ann");
+        EXPECT_TRUE(Await<User>([&](auto reply) { install.Api().Accounts().LogIn(reply); }).error);
+    }
+}
+
+TEST_F(LocalPlatformTest, AnAccountWhoseNewIdsAreTakenDrawsUntilOneIsFree)
+{
     Install install(folder, "a", "ann");
-    EXPECT_TRUE(Await<User>([&](auto reply) { install.Api().Accounts().LogIn(reply); }).error);
+    install.platform.Backend();
+    Entropy::Seed(7);
+    std::vector<std::string> taken(5);
+    std::generate(taken.begin(), taken.end(), NewUid);
+    Database shared(folder / "shared.sqlite", "");
+    for (const std::string& id : taken)
+        shared.Execute("INSERT INTO users VALUES (?, ?)", id, "someone " + id);
+
+    Entropy::Seed(7);
+    const User ann = install.LogIn();
+    EXPECT_EQ(std::count(taken.begin(), taken.end(), ann.objectId), 0);
+    EXPECT_EQ(ann.nickname, "ann");
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "base/Clock.h"
 #include "base/Entropy.h"
+#include "base/Error.h"
 
 namespace Online {
 
@@ -21,6 +22,10 @@ constexpr const char* Schema = R"sql(
         statistic TEXT, day INTEGER, user TEXT, value REAL, scored_at INTEGER, UNIQUE (statistic, day, user));
 )sql";
 
+// A new account's row is ignored when its id is taken or another install takes the name at the same moment. Missing
+// for any other reason this often, it never will be kept.
+constexpr int AccountAttempts = 3;
+
 } // namespace
 
 LocalBackend::LocalBackend(const std::string& path) : m_database(path, Schema) {}
@@ -38,11 +43,19 @@ User LocalBackend::LogIn(const std::string& install, const std::string& nickname
 {
     // Scripted play repeats its ids from one launch to the next, so a new one may be taken.
     const auto exists = [&] { return m_database.Select("SELECT 1 FROM users WHERE nickname = ?", nickname).Step(); };
-    while (!exists())
-        m_database.Execute("INSERT OR IGNORE INTO users VALUES (?, ?)", NewUid(), nickname);
+    for (int dropped = 0; !exists();) {
+        const std::string id = NewUid();
+        m_database.Execute("INSERT OR IGNORE INTO users VALUES (?, ?)", id, nickname);
+        const bool taken = m_database.Select("SELECT 1 FROM users WHERE id = ?", id).Step();
+        if (!taken && !exists() && ++dropped == AccountAttempts)
+            Fail("the backend does not keep the new account \"{}\"", nickname);
+    }
 
     m_database.Execute("REPLACE INTO sessions SELECT ?, id FROM users WHERE nickname = ?", install, nickname);
-    return RememberedUser(install).value();
+    std::optional<User> user = RememberedUser(install);
+    if (!user)
+        Fail("the backend does not keep the session of \"{}\"", nickname);
+    return *user;
 }
 
 void LocalBackend::LogOut(const std::string& install)
