@@ -7,7 +7,10 @@
 #include "online/net/Download.h"
 #include "support/TempFolder.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 namespace Online {
 namespace {
@@ -142,7 +145,7 @@ TEST_F(LocalPlatformTest, ASaveIsTakenAtTheCallAndReachesOnlyItsAccount)
     const std::vector<CloudSaveEntry> saves = away.Saves();
     ASSERT_EQ(saves.size(), 1U);
     EXPECT_EQ(saves[0].modifiedAt, entry.modifiedAt);
-    EXPECT_EQ(Download(saves[0].fileUrl, std::chrono::seconds(5)), (Bytes{'n', 'e', 'w'}));
+    EXPECT_EQ(away.Api().CloudSaves().Fetch(saves[0], std::chrono::seconds(5)), (Bytes{'n', 'e', 'w'}));
 
     Install other(folder, "a", "bob");
     other.LogIn();
@@ -198,6 +201,47 @@ TEST_F(LocalPlatformTest, AnAccountWhoseNewIdsAreTakenDrawsUntilOneIsFree)
     const User ann = install.LogIn();
     EXPECT_EQ(std::count(taken.begin(), taken.end(), ann.objectId), 0);
     EXPECT_EQ(ann.nickname, "ann");
+}
+
+TEST_F(LocalPlatformTest, OnlyAFetchLaysAFileOutAndOnlyForAsLongAsItReadsIt)
+{
+    Install home(folder, "a", "ann");
+    const User ann = home.LogIn();
+    CloudSaveEntry entry;
+    entry.name = "slot";
+    entry.modifiedAt = DateTime::FromDate(2026, 1, 2);
+    WriteFileAtomic(folder / "file", "save");
+    const auto upload = [&] {
+        Await([&](auto reply) { home.Api().CloudSaves().Upload(entry, folder / "file", reply); });
+    };
+    upload();
+    const std::string downloads = folder / "a/Downloads";
+    WriteFileAtomic(downloads + "/save-9", "left behind by an older version");
+    const auto filesLaidOut = [&] {
+        return std::distance(std::filesystem::directory_iterator(downloads), std::filesystem::directory_iterator());
+    };
+    const auto fetch = [&](const CloudSaveEntry& listed) {
+        return home.Api().CloudSaves().Fetch(listed, std::chrono::seconds(5));
+    };
+    const auto refusal = [&](const char* text) { return testing::ThrowsMessage<Error>(testing::HasSubstr(text)); };
+
+    std::vector<CloudSaveEntry> saves = home.Saves();
+    EXPECT_EQ(filesLaidOut(), 0);
+    EXPECT_EQ(fetch(saves.at(0)), (Bytes{'s', 'a', 'v', 'e'}));
+    EXPECT_EQ(filesLaidOut(), 0);
+
+    // The size is asked for first, so bytes past the cap are never read or written.
+    Database(folder / "shared.sqlite", "")
+        .Execute("UPDATE saves SET bytes = zeroblob(?) WHERE user = ?", static_cast<int64_t>(MaxDownloadBytes + 1),
+                 ann.objectId);
+    saves = home.Saves();
+    EXPECT_THAT([&] { fetch(saves.at(0)); }, refusal("is refused"));
+    EXPECT_EQ(filesLaidOut(), 0);
+
+    entry.modifiedAt = entry.modifiedAt.AddDays(1);
+    upload();
+    EXPECT_THAT([&] { fetch(saves.at(0)); }, refusal("has changed since it was listed"));
+    EXPECT_EQ(fetch(home.Saves().at(0)), (Bytes{'s', 'a', 'v', 'e'}));
 }
 
 } // namespace

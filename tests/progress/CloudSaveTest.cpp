@@ -59,9 +59,15 @@ protected:
         Pass(11);
     }
 
-    static Online::LocalBackend::StoredSave Cloud()
+    struct Stored {
+        Online::CloudSaveEntry entry;
+        Bytes bytes;
+    };
+    static Stored Cloud()
     {
-        return Backend().Backend().Saves(PublisherLogInCheck::CurPublisherID).at(0);
+        Online::LocalBackend& backend = Backend().Backend();
+        const auto save = backend.Saves(PublisherLogInCheck::CurPublisherID).at(0);
+        return {save.entry, backend.SaveBytes(PublisherLogInCheck::CurPublisherID, save, Online::MaxDownloadBytes)};
     }
 
     static void OverwriteCloud(const Bytes& bytes, TimeSpan later)

@@ -88,20 +88,37 @@ void LocalBackend::PutSave(const std::string& userId, const CloudSaveEntry& entr
 std::vector<LocalBackend::StoredSave> LocalBackend::Saves(const std::string& userId)
 {
     std::vector<StoredSave> saves;
-    Statement row = m_database.Select(
-        "SELECT id, name, summary, modified_at, played_time, progress, bytes FROM saves WHERE user = ? ORDER BY id",
-        userId);
+    // The size in bytes, also of text that another program may have put in their place.
+    Statement row = m_database.Select("SELECT id, name, summary, modified_at, played_time, progress,"
+                                      " iif(typeof(bytes) = 'blob', length(bytes), length(CAST(bytes AS BLOB)))"
+                                      " FROM saves WHERE user = ? ORDER BY id",
+                                      userId);
     while (row.Step()) {
-        StoredSave& save = saves.emplace_back();
+        StoredSave save;
         save.id = row.Integer(0);
         save.entry.name = row.Text(1);
         save.entry.summary = row.Text(2);
         save.entry.modifiedAt = {row.Integer(3)};
         save.entry.playedTime = row.Real(4);
         save.entry.progressValue = static_cast<int32_t>(row.Integer(5));
-        save.bytes = row.Blob(6);
+        save.size = row.Integer(6);
+        saves.push_back(std::move(save));
     }
     return saves;
+}
+
+std::vector<uint8_t> LocalBackend::SaveBytes(const std::string& userId, const StoredSave& listed, size_t maxBytes)
+{
+    // One statement, so that the size that is checked is that of the bytes that are read.
+    Statement row = m_database.Select("SELECT size, iif(size <= ?4, bytes, NULL) FROM (SELECT bytes,"
+                                      " iif(typeof(bytes) = 'blob', length(bytes), length(CAST(bytes AS BLOB))) AS size"
+                                      " FROM saves WHERE id = ?1 AND user = ?2 AND modified_at = ?3)",
+                                      listed.id, userId, listed.entry.modifiedAt.Ticks, static_cast<int64_t>(maxBytes));
+    if (!row.Step())
+        Fail("the cloud save \"{}\" has changed since it was listed", listed.entry.name);
+    if (const int64_t size = row.Integer(0); size > static_cast<int64_t>(maxBytes))
+        Fail("the cloud save \"{}\" is refused: its {} bytes are more than {}", listed.entry.name, size, maxBytes);
+    return row.Blob(1);
 }
 
 void LocalBackend::PutScore(const std::string& userId, const std::string& statistic, double value, bool overwrite)

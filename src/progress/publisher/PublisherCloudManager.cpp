@@ -3,7 +3,6 @@
 #include "app/Settings.h"
 #include "base/Clock.h"
 #include "base/Files.h"
-#include "online/net/Download.h"
 #include "progress/achievements/AchievementManager.h"
 #include "progress/publisher/PublisherCloudData.h"
 #include "progress/publisher/PublisherLogInCheck.h"
@@ -61,7 +60,7 @@ Copy Open(Bytes bytes)
 Copy Download(const CloudSaveEntry& entry)
 {
     const std::chrono::milliseconds limit(ToInt(Settings::I().timeLimit * 1000));
-    Copy copy = Open(Online::Download(entry.fileUrl, limit));
+    Copy copy = Open(PublisherModleMgr::Platform().CloudSaves().Fetch(entry, limit));
     Log::Info("从网上下载的云存档 url = {0},字节{1} data {2}", entry.fileUrl, copy.bytes.empty(), !copy.bundle);
     return copy;
 }
