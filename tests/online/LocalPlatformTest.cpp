@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
 
 namespace Online {
 namespace {
@@ -201,6 +202,28 @@ TEST_F(LocalPlatformTest, AnAccountWhoseNewIdsAreTakenDrawsUntilOneIsFree)
     const User ann = install.LogIn();
     EXPECT_EQ(std::count(taken.begin(), taken.end(), ann.objectId), 0);
     EXPECT_EQ(ann.nickname, "ann");
+}
+
+TEST_F(LocalPlatformTest, ASaveDatedOutsideTheCalendarIsLeftOutAndTheOthersAreKept)
+{
+    Install home(folder, "a", "ann");
+    const User ann = home.LogIn();
+    CloudSaveEntry entry;
+    entry.name = "good";
+    entry.modifiedAt = DateTime::FromDate(2026, 1, 2);
+    WriteFileAtomic(folder / "file", "kept");
+    Await([&](auto reply) { home.Api().CloudSaves().Upload(entry, folder / "file", reply); });
+
+    Database shared(folder / "shared.sqlite", "");
+    for (const int64_t ticks : {std::numeric_limits<int64_t>::max(), std::numeric_limits<int64_t>::min(),
+                                DateTime::MaxTicks + 1, int64_t{-1}})
+        shared.Execute("INSERT INTO saves (user, name, modified_at, bytes) VALUES (?, ?, ?, x'00')", ann.objectId,
+                       fmt::format("damaged {}", ticks), ticks);
+
+    const std::vector<CloudSaveEntry> saves = home.Saves();
+    ASSERT_EQ(saves.size(), 1U);
+    EXPECT_EQ(saves[0].name, "good");
+    EXPECT_EQ(home.Api().CloudSaves().Fetch(saves[0], std::chrono::seconds(5)), (Bytes{'k', 'e', 'p', 't'}));
 }
 
 TEST_F(LocalPlatformTest, OnlyAFetchLaysAFileOutAndOnlyForAsLongAsItReadsIt)

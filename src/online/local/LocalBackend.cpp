@@ -3,6 +3,7 @@
 #include "base/Clock.h"
 #include "base/Entropy.h"
 #include "base/Error.h"
+#include "base/Log.h"
 
 namespace Online {
 
@@ -102,7 +103,11 @@ std::vector<LocalBackend::StoredSave> LocalBackend::Saves(const std::string& use
         save.entry.playedTime = row.Real(4);
         save.entry.progressValue = static_cast<int32_t>(row.Integer(5));
         save.size = row.Integer(6);
-        saves.push_back(std::move(save));
+        if (save.entry.modifiedAt.IsInCalendar())
+            saves.push_back(std::move(save));
+        else
+            Log::Warning("the backend's save {} (\"{}\") is ignored: its time, {} ticks, lies outside the calendar",
+                         save.id, save.entry.name, save.entry.modifiedAt.Ticks);
     }
     return saves;
 }
