@@ -43,11 +43,27 @@ struct DateTime {
 
     int64_t Ticks = 0;
 
+    // Whether the ticks name a time between 0001-01-01 and the end of 9999. Only such a time may be computed with; a
+    // stamp read from outside must be checked first.
+    constexpr bool IsInCalendar() const { return Ticks >= 0 && Ticks <= MaxTicks; }
+
     // Throws for a day that the calendar does not have.
     static DateTime FromDate(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);
+    // The whole seconds since 1970 that the calendar holds: from 0001-01-01 00:00:00 to 9999-12-31 23:59:59.
+    static constexpr int64_t MinUnixSeconds = -UnixEpochTicks / TimeSpan::TicksPerSecond;
+    static constexpr int64_t MaxUnixSeconds = (MaxTicks - UnixEpochTicks) / TimeSpan::TicksPerSecond;
+
+    // `seconds` must lie within the calendar.
     static constexpr DateTime FromUnixSeconds(int64_t seconds)
     {
         return {UnixEpochTicks + seconds * TimeSpan::TicksPerSecond};
+    }
+    // None for a count that the calendar does not reach, as a stored or foreign one may be.
+    static constexpr std::optional<DateTime> FromUnixSecondsInCalendar(int64_t seconds)
+    {
+        if (seconds < MinUnixSeconds || seconds > MaxUnixSeconds)
+            return std::nullopt;
+        return FromUnixSeconds(seconds);
     }
     // Reads "2026-12-31", optionally followed by "T" or a blank and "23:59:00".
     static std::optional<DateTime> Parse(std::string_view text);

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <limits>
 #include <sys/stat.h>
 
 using namespace Base;
@@ -29,6 +30,21 @@ TEST(DateTime, KnowsTheCalendarFromYearOne)
     EXPECT_EQ(leap.DayOfWeek(), 4);
     EXPECT_EQ(leap.AddDays(1).ToString(), "2024-03-01 23:59:01");
     EXPECT_FALSE(DateTime::Parse("2023-02-29"));
+}
+
+TEST(DateTime, OnlyCountsWithinTheCalendarBecomeTimes)
+{
+    constexpr int64_t Largest = std::numeric_limits<int64_t>::max();
+    constexpr int64_t Smallest = std::numeric_limits<int64_t>::min();
+    for (const int64_t seconds : {Largest, Smallest, DateTime::MaxUnixSeconds + 1, DateTime::MinUnixSeconds - 1})
+        EXPECT_FALSE(DateTime::FromUnixSecondsInCalendar(seconds)) << seconds;
+    EXPECT_EQ(DateTime::FromUnixSecondsInCalendar(DateTime::MaxUnixSeconds)->ToString(), "9999-12-31 23:59:59");
+    EXPECT_EQ(DateTime::FromUnixSecondsInCalendar(DateTime::MinUnixSeconds)->ToString(), "0001-01-01 00:00:00");
+
+    for (const int64_t ticks : {Largest, Smallest, DateTime::MaxTicks + 1, int64_t{-1}})
+        EXPECT_FALSE(DateTime{ticks}.IsInCalendar()) << ticks;
+    EXPECT_TRUE(DateTime{DateTime::MaxTicks}.IsInCalendar());
+    EXPECT_TRUE(DateTime{}.IsInCalendar());
 }
 
 TEST(Files, AWriteReplacesTheFileOrFailsAloud)

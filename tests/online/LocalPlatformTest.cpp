@@ -2,11 +2,16 @@
 
 #include "base/Clock.h"
 #include "base/Completions.h"
+#include "base/Entropy.h"
 #include "base/Files.h"
 #include "online/net/Download.h"
 #include "support/TempFolder.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <limits>
 
 namespace Online {
 namespace {
@@ -141,7 +146,7 @@ TEST_F(LocalPlatformTest, ASaveIsTakenAtTheCallAndReachesOnlyItsAccount)
     const std::vector<CloudSaveEntry> saves = away.Saves();
     ASSERT_EQ(saves.size(), 1U);
     EXPECT_EQ(saves[0].modifiedAt, entry.modifiedAt);
-    EXPECT_EQ(Download(saves[0].fileUrl, std::chrono::seconds(5)), (Bytes{'n', 'e', 'w'}));
+    EXPECT_EQ(away.Api().CloudSaves().Fetch(saves[0], std::chrono::seconds(5)), (Bytes{'n', 'e', 'w'}));
 
     Install other(folder, "a", "bob");
     other.LogIn();
@@ -165,9 +170,101 @@ TEST_F(LocalPlatformTest, CallsThatFailOrOutlastTheLimitChangeNothing)
 
 TEST_F(LocalPlatformTest, ABrokenBackendFailsTheLogin)
 {
-    WriteFileAtomic(folder / "shared.sqlite", "this is not a database, and it is long enough to show that");
+    const std::function<void(const std::string&)> breakages[] = {
+        [](const std::string& path) {
+            WriteFileAtomic(path, "this is not a database, and it is long enough to show that");
+        },
+        // A table that turns every new account away, so that asking again would never end.
+        [](const std::string& path) {
+            Database(path, "CREATE TABLE users (id TEXT PRIMARY KEY, nickname TEXT NOT NULL UNIQUE, CHECK (id = ''))");
+        },
+    };
+    for (const auto& spoil : breakages) {
+        const Testing::TempFolder scratch;
+        spoil(scratch / "shared.sqlite");
+        Install install(scratch, "a", "ann");
+        EXPECT_TRUE(Await<User>([&](auto reply) { install.Api().Accounts().LogIn(reply); }).error);
+    }
+}
+
+TEST_F(LocalPlatformTest, AnAccountWhoseNewIdsAreTakenDrawsUntilOneIsFree)
+{
     Install install(folder, "a", "ann");
-    EXPECT_TRUE(Await<User>([&](auto reply) { install.Api().Accounts().LogIn(reply); }).error);
+    install.platform.Backend();
+    Entropy::Seed(7);
+    std::vector<std::string> taken(5);
+    std::generate(taken.begin(), taken.end(), NewUid);
+    Database shared(folder / "shared.sqlite", "");
+    for (const std::string& id : taken)
+        shared.Execute("INSERT INTO users VALUES (?, ?)", id, "someone " + id);
+
+    Entropy::Seed(7);
+    const User ann = install.LogIn();
+    EXPECT_EQ(std::count(taken.begin(), taken.end(), ann.objectId), 0);
+    EXPECT_EQ(ann.nickname, "ann");
+}
+
+TEST_F(LocalPlatformTest, ASaveDatedOutsideTheCalendarIsLeftOutAndTheOthersAreKept)
+{
+    Install home(folder, "a", "ann");
+    const User ann = home.LogIn();
+    CloudSaveEntry entry;
+    entry.name = "good";
+    entry.modifiedAt = DateTime::FromDate(2026, 1, 2);
+    WriteFileAtomic(folder / "file", "kept");
+    Await([&](auto reply) { home.Api().CloudSaves().Upload(entry, folder / "file", reply); });
+
+    Database shared(folder / "shared.sqlite", "");
+    for (const int64_t ticks : {std::numeric_limits<int64_t>::max(), std::numeric_limits<int64_t>::min(),
+                                DateTime::MaxTicks + 1, int64_t{-1}})
+        shared.Execute("INSERT INTO saves (user, name, modified_at, bytes) VALUES (?, ?, ?, x'00')", ann.objectId,
+                       fmt::format("damaged {}", ticks), ticks);
+
+    const std::vector<CloudSaveEntry> saves = home.Saves();
+    ASSERT_EQ(saves.size(), 1U);
+    EXPECT_EQ(saves[0].name, "good");
+    EXPECT_EQ(home.Api().CloudSaves().Fetch(saves[0], std::chrono::seconds(5)), (Bytes{'k', 'e', 'p', 't'}));
+}
+
+TEST_F(LocalPlatformTest, OnlyAFetchLaysAFileOutAndOnlyForAsLongAsItReadsIt)
+{
+    Install home(folder, "a", "ann");
+    const User ann = home.LogIn();
+    CloudSaveEntry entry;
+    entry.name = "slot";
+    entry.modifiedAt = DateTime::FromDate(2026, 1, 2);
+    WriteFileAtomic(folder / "file", "save");
+    const auto upload = [&] {
+        Await([&](auto reply) { home.Api().CloudSaves().Upload(entry, folder / "file", reply); });
+    };
+    upload();
+    const std::string downloads = folder / "a/Downloads";
+    WriteFileAtomic(downloads + "/save-9", "left behind by an older version");
+    const auto filesLaidOut = [&] {
+        return std::distance(std::filesystem::directory_iterator(downloads), std::filesystem::directory_iterator());
+    };
+    const auto fetch = [&](const CloudSaveEntry& listed) {
+        return home.Api().CloudSaves().Fetch(listed, std::chrono::seconds(5));
+    };
+    const auto refusal = [&](const char* text) { return testing::ThrowsMessage<Error>(testing::HasSubstr(text)); };
+
+    std::vector<CloudSaveEntry> saves = home.Saves();
+    EXPECT_EQ(filesLaidOut(), 0);
+    EXPECT_EQ(fetch(saves.at(0)), (Bytes{'s', 'a', 'v', 'e'}));
+    EXPECT_EQ(filesLaidOut(), 0);
+
+    // The size is asked for first, so bytes past the cap are never read or written.
+    Database(folder / "shared.sqlite", "")
+        .Execute("UPDATE saves SET bytes = zeroblob(?) WHERE user = ?", static_cast<int64_t>(MaxDownloadBytes + 1),
+                 ann.objectId);
+    saves = home.Saves();
+    EXPECT_THAT([&] { fetch(saves.at(0)); }, refusal("is refused"));
+    EXPECT_EQ(filesLaidOut(), 0);
+
+    entry.modifiedAt = entry.modifiedAt.AddDays(1);
+    upload();
+    EXPECT_THAT([&] { fetch(saves.at(0)); }, refusal("has changed since it was listed"));
+    EXPECT_EQ(fetch(home.Saves().at(0)), (Bytes{'s', 'a', 'v', 'e'}));
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "ProgressTest.h"
+#include "base/Clock.h"
 #include "base/Files.h"
 #include "base/ScopeExit.h"
 #include "data/rows/LevelRows.h"
@@ -14,10 +15,13 @@
 #include "support/ExpectedErrors.h"
 #include "support/TempFolder.h"
 
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
 #include <csignal>
 #include <filesystem>
 #include <limits>
-#include <sys/resource.h>
 
 namespace Velmora {
 namespace {
@@ -65,9 +69,15 @@ protected:
         Pass(11);
     }
 
-    static Online::LocalBackend::StoredSave Cloud()
+    struct Stored {
+        Online::CloudSaveEntry entry;
+        Bytes bytes;
+    };
+    static Stored Cloud()
     {
-        return Backend().Backend().Saves(PublisherLogInCheck::CurPublisherID).at(0);
+        Online::LocalBackend& backend = Backend().Backend();
+        const auto save = backend.Saves(PublisherLogInCheck::CurPublisherID).at(0);
+        return {save.entry, backend.SaveBytes(PublisherLogInCheck::CurPublisherID, save, Online::MaxDownloadBytes)};
     }
 
     static void OverwriteCloud(const Bytes& bytes, TimeSpan later)
@@ -271,7 +281,7 @@ TEST_F(CloudSaveTest, ADamagedCopyIsKeptAndTheOtherIsUsed)
     const ExpectedErrors expected("damaged save");
     const Bytes good = ReadFile(Path());
     const Bytes cut(good.begin(), good.end() - 9);
-    SaveFiles::WriteStamped(Path(), cut, SaveFiles::StampOf(Path()));
+    SaveFiles::WriteStamped(Path(), cut, SaveFiles::StampOf(Path()).value());
 
     std::filesystem::create_directory(Path() + ".damaged1");
     EXPECT_FALSE(Load()) << "the bytes cannot be kept";
@@ -376,6 +386,77 @@ TEST_F(CloudSaveTest, AchievementsAreFittedToTheTable)
     EXPECT_THAT(achievements.Data()->Stats.Keys(), ElementsAre(DataStatType::MonsterKilled, DataStatType::LootCell));
     EXPECT_TRUE(achievements.GetAchievement(1)->Finished);
     EXPECT_EQ(achievements.GetAchievement(3)->StatValue(), 5000);
+}
+
+TEST_F(CloudSaveTest, ACloudTimeOutsideTheCalendarIsIgnoredAndNeverWrittenBack)
+{
+    ASSERT_TRUE(Load());
+    Save(1);
+    int32_t progress = 1;
+    int warnings = 0;
+    const int listener = Log::AddListener([&](const LogEntry& entry) {
+        warnings += entry.level == LogLevel::Warning && entry.message.find("outside the calendar") != std::string::npos;
+    });
+    Online::Database shared(Application::I().DataFolder() + "/backend.sqlite", "");
+    for (const int64_t ticks : {std::numeric_limits<int64_t>::max(), std::numeric_limits<int64_t>::min(),
+                                DateTime::MaxTicks + 1, int64_t{-1}}) {
+        shared.Execute("UPDATE saves SET modified_at = ? WHERE user = ?", ticks, PublisherLogInCheck::CurPublisherID);
+        ASSERT_TRUE(Load()) << ticks;
+        EXPECT_EQ(Progress(), progress) << "the local copy is taken";
+
+        Save(++progress);
+        const DateTime written = Cloud().entry.modifiedAt;
+        EXPECT_EQ(written, SaveFiles::StampOf(Path()));
+        EXPECT_LT(std::abs((written - Clock::UtcNow()).Ticks), TimeSpan::TicksPerMinute) << written.Ticks;
+
+        // Another install takes it again.
+        std::filesystem::remove(Path());
+        ASSERT_TRUE(Load());
+        EXPECT_EQ(Progress(), progress);
+        Save(++progress);
+    }
+    Log::RemoveListener(listener);
+    EXPECT_EQ(warnings, 4);
+}
+
+TEST_F(CloudSaveTest, ATimeAtTheCalendarsEndIsTakenButNotPassed)
+{
+    ASSERT_TRUE(Load());
+    Save(1);
+    const Bytes elsewhere = ReadFile(Path());
+    Save(2);
+    const DateTime last = DateTime::FromUnixSeconds(DateTime::MaxUnixSeconds);
+    OverwriteCloud(elsewhere, last - Cloud().entry.modifiedAt);
+    ASSERT_TRUE(Load());
+    EXPECT_EQ(Progress(), 1);
+
+    for (const int32_t progress : {3, 4}) {
+        Save(progress);
+        EXPECT_EQ(Cloud().entry.modifiedAt, last);
+    }
+    std::filesystem::remove(Path());
+    ASSERT_TRUE(Load());
+    EXPECT_EQ(Progress(), 4);
+}
+
+TEST_F(CloudSaveTest, ALocalCopyOfUnknownAgeIsKeptWhenTheCloudsIsTaken)
+{
+    ASSERT_TRUE(Load());
+    Save(1);
+    Save(2, Fault::Fail());
+    const Bytes local = ReadFile(Path());
+    constexpr time_t Beyond = DateTime::MaxUnixSeconds + 1;
+    const timespec times[] = {{Beyond, 0}, {Beyond, 0}};
+    ASSERT_EQ(utimensat(AT_FDCWD, Path().c_str(), times, 0), 0);
+    struct stat status {};
+    ASSERT_EQ(stat(Path().c_str(), &status), 0);
+    if (status.st_mtime != Beyond)
+        GTEST_SKIP() << "this file system cannot hold a time after the year 9999";
+
+    const ExpectedErrors expected("damaged save");
+    ASSERT_TRUE(Load());
+    EXPECT_EQ(Progress(), 1);
+    EXPECT_EQ(ReadFile(Path() + ".damaged1"), local);
 }
 
 } // namespace

@@ -93,6 +93,21 @@ TEST_F(LoginTest, AnIdThatCannotNameAFileIsRefused)
     EXPECT_EQ(ReadTextFile(bundle + ".damaged2147483647"), "kept");
 }
 
+TEST_F(LoginTest, ABackendThatDropsNewAccountsFailsTheLoginAtOnce)
+{
+    Backend().Backend();
+    Online::Database shared(Application::I().DataFolder() + "/backend.sqlite", "");
+    shared.Execute("CREATE TRIGGER drop_users BEFORE INSERT ON users BEGIN SELECT RAISE(IGNORE); END");
+    Press();
+    EXPECT_EQ(admissions, 0);
+    EXPECT_EQ(PublisherLogInCheck::CurPublisherID, "");
+    EXPECT_TRUE(IsIdle());
+
+    shared.Execute("DROP TRIGGER drop_users");
+    Press();
+    EXPECT_EQ(admissions, 1);
+}
+
 TEST_F(LoginTest, SwitchingAccountsLogsOutAndWaits)
 {
     Backend().SetFault(Call::CheckCompliance, Fault::Fail(Online::ComplianceService::SwitchAccount));

@@ -2,6 +2,8 @@
 
 #include "base/Clock.h"
 #include "base/Entropy.h"
+#include "base/Error.h"
+#include "base/Log.h"
 
 namespace Online {
 
@@ -21,6 +23,10 @@ constexpr const char* Schema = R"sql(
         statistic TEXT, day INTEGER, user TEXT, value REAL, scored_at INTEGER, UNIQUE (statistic, day, user));
 )sql";
 
+// A new account's row is ignored when its id is taken or another install takes the name at the same moment. Missing
+// for any other reason this often, it never will be kept.
+constexpr int AccountAttempts = 3;
+
 } // namespace
 
 LocalBackend::LocalBackend(const std::string& path) : m_database(path, Schema) {}
@@ -38,11 +44,19 @@ User LocalBackend::LogIn(const std::string& install, const std::string& nickname
 {
     // Scripted play repeats its ids from one launch to the next, so a new one may be taken.
     const auto exists = [&] { return m_database.Select("SELECT 1 FROM users WHERE nickname = ?", nickname).Step(); };
-    while (!exists())
-        m_database.Execute("INSERT OR IGNORE INTO users VALUES (?, ?)", NewUid(), nickname);
+    for (int dropped = 0; !exists();) {
+        const std::string id = NewUid();
+        m_database.Execute("INSERT OR IGNORE INTO users VALUES (?, ?)", id, nickname);
+        const bool taken = m_database.Select("SELECT 1 FROM users WHERE id = ?", id).Step();
+        if (!taken && !exists() && ++dropped == AccountAttempts)
+            Fail("the backend does not keep the new account \"{}\"", nickname);
+    }
 
     m_database.Execute("REPLACE INTO sessions SELECT ?, id FROM users WHERE nickname = ?", install, nickname);
-    return RememberedUser(install).value();
+    std::optional<User> user = RememberedUser(install);
+    if (!user)
+        Fail("the backend does not keep the session of \"{}\"", nickname);
+    return *user;
 }
 
 void LocalBackend::LogOut(const std::string& install)
@@ -75,20 +89,41 @@ void LocalBackend::PutSave(const std::string& userId, const CloudSaveEntry& entr
 std::vector<LocalBackend::StoredSave> LocalBackend::Saves(const std::string& userId)
 {
     std::vector<StoredSave> saves;
-    Statement row = m_database.Select(
-        "SELECT id, name, summary, modified_at, played_time, progress, bytes FROM saves WHERE user = ? ORDER BY id",
-        userId);
+    // The size in bytes, also of text that another program may have put in their place.
+    Statement row = m_database.Select("SELECT id, name, summary, modified_at, played_time, progress,"
+                                      " iif(typeof(bytes) = 'blob', length(bytes), length(CAST(bytes AS BLOB)))"
+                                      " FROM saves WHERE user = ? ORDER BY id",
+                                      userId);
     while (row.Step()) {
-        StoredSave& save = saves.emplace_back();
+        StoredSave save;
         save.id = row.Integer(0);
         save.entry.name = row.Text(1);
         save.entry.summary = row.Text(2);
         save.entry.modifiedAt = {row.Integer(3)};
         save.entry.playedTime = row.Real(4);
         save.entry.progressValue = static_cast<int32_t>(row.Integer(5));
-        save.bytes = row.Blob(6);
+        save.size = row.Integer(6);
+        if (save.entry.modifiedAt.IsInCalendar())
+            saves.push_back(std::move(save));
+        else
+            Log::Warning("the backend's save {} (\"{}\") is ignored: its time, {} ticks, lies outside the calendar",
+                         save.id, save.entry.name, save.entry.modifiedAt.Ticks);
     }
     return saves;
+}
+
+std::vector<uint8_t> LocalBackend::SaveBytes(const std::string& userId, const StoredSave& listed, size_t maxBytes)
+{
+    // One statement, so that the size that is checked is that of the bytes that are read.
+    Statement row = m_database.Select("SELECT size, iif(size <= ?4, bytes, NULL) FROM (SELECT bytes,"
+                                      " iif(typeof(bytes) = 'blob', length(bytes), length(CAST(bytes AS BLOB))) AS size"
+                                      " FROM saves WHERE id = ?1 AND user = ?2 AND modified_at = ?3)",
+                                      listed.id, userId, listed.entry.modifiedAt.Ticks, static_cast<int64_t>(maxBytes));
+    if (!row.Step())
+        Fail("the cloud save \"{}\" has changed since it was listed", listed.entry.name);
+    if (const int64_t size = row.Integer(0); size > static_cast<int64_t>(maxBytes))
+        Fail("the cloud save \"{}\" is refused: its {} bytes are more than {}", listed.entry.name, size, maxBytes);
+    return row.Blob(1);
 }
 
 void LocalBackend::PutScore(const std::string& userId, const std::string& statistic, double value, bool overwrite)

@@ -13,7 +13,7 @@ public:
     struct StoredSave {
         int64_t id = 0;
         CloudSaveEntry entry;
-        std::vector<uint8_t> bytes;
+        int64_t size = 0; // of the bytes
     };
 
     explicit LocalBackend(const std::string& path);
@@ -27,7 +27,12 @@ public:
     std::vector<std::string> ReachedAchievements(const std::string& userId);
 
     void PutSave(const std::string& userId, const CloudSaveEntry& entry, std::span<const uint8_t> bytes);
+    // The user's saves without their bytes. A save whose time the calendar does not hold is damaged: it is left out,
+    // with a warning, so that it cannot pass for the latest.
     std::vector<StoredSave> Saves(const std::string& userId);
+    // The bytes of one of the user's saves as listed. Throws when they are longer than `maxBytes`, which it finds out
+    // before reading them, or when the save has changed or gone since it was listed.
+    std::vector<uint8_t> SaveBytes(const std::string& userId, const StoredSave& listed, size_t maxBytes);
 
     // A board holds one UTC day. Without `overwrite` it keeps the user's best.
     void PutScore(const std::string& userId, const std::string& statistic, double value, bool overwrite);

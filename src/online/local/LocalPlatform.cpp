@@ -3,6 +3,7 @@
 #include "base/Error.h"
 #include "base/Files.h"
 #include "base/Lists.h"
+#include "base/ScopeExit.h"
 #include "online/net/Download.h"
 
 #include <pwd.h>
@@ -154,19 +155,49 @@ void LocalPlatform::Upload(const CloudSaveEntry& entry, const std::string& gameF
 void LocalPlatform::List(Reply<std::vector<CloudSaveEntry>> reply)
 {
     SubmitAsUser(Call::ListSaves, std::move(reply), [this](const User& user) {
+        SweepDownloads();
+        m_listed.clear();
         std::vector<CloudSaveEntry> entries;
         for (LocalBackend::StoredSave& save : Backend().Saves(user.objectId)) {
-            // A URL needs a file, so the bytes are laid out for collection.
-            const std::string path = fmt::format("{}/Downloads/save-{}", m_options.dataFolder, save.id);
-            if (m_downloadsFail)
-                std::filesystem::remove(path);
-            else
-                WriteFileAtomic(path, save.bytes);
-            save.entry.fileUrl = FileUrl(path);
+            // The file behind the URL is laid out only while it is fetched.
+            save.entry.fileUrl = FileUrl(DownloadPath(save.id));
+            m_listed.emplace(save.entry.fileUrl, Listed{user.objectId, save});
             entries.push_back(std::move(save.entry));
         }
         return entries;
     });
+}
+
+std::vector<uint8_t> LocalPlatform::Fetch(const CloudSaveEntry& entry, std::chrono::milliseconds timeLimit)
+{
+    const auto listed = m_listed.find(entry.fileUrl);
+    if (listed == m_listed.end() || !m_user || m_user->objectId != listed->second.userId)
+        Fail("\"{}\" is not in the current user's latest listing", entry.fileUrl);
+    const LocalBackend::StoredSave& save = listed->second.save;
+    const std::string path = DownloadPath(save.id);
+    const ScopeExit tidy([&] {
+        std::error_code ignored;
+        std::filesystem::remove(path, ignored);
+    });
+    if (!m_downloadsFail)
+        WriteFileAtomic(path, Backend().SaveBytes(listed->second.userId, save, MaxDownloadBytes));
+    return Download(entry.fileUrl, timeLimit);
+}
+
+std::string LocalPlatform::DownloadPath(int64_t saveId) const
+{
+    return fmt::format("{}/Downloads/save-{}", m_options.dataFolder, saveId);
+}
+
+void LocalPlatform::SweepDownloads()
+{
+    // Earlier versions laid out every save at each listing and kept them.
+    if (std::exchange(m_downloadsSwept, true))
+        return;
+    std::error_code failed;
+    for (const auto& file : std::filesystem::directory_iterator(m_options.dataFolder + "/Downloads", failed))
+        if (file.path().filename().string().starts_with("save-") && file.is_regular_file(failed))
+            std::filesystem::remove(file.path(), failed);
 }
 
 void LocalPlatform::UpdateStatistic(const std::string& statistic, double value, bool overwrite, Reply<> reply)

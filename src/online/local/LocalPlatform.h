@@ -34,7 +34,7 @@ public:
 
     // For tests. A failed compliance check has the fault's code as its verdict.
     void SetFault(Call call, Fault fault) { m_calls.SetFault(call, std::move(fault)); }
-    // For tests. While set, the files of the listed saves are missing, so that downloading them fails.
+    // For tests. While set, the files of the listed saves are not laid out, so that fetching them fails.
     void SetDownloadsFail(bool fail) { m_downloadsFail = fail; }
     void SetAccountName(std::string name) { m_options.accountName = std::move(name); }
     // Opens the file on first use, so that a broken one fails the login and not the start-up.
@@ -58,6 +58,11 @@ private:
 
     void Upload(const CloudSaveEntry& entry, const std::string& gameFilePath, Reply<> reply) override;
     void List(Reply<std::vector<CloudSaveEntry>> reply) override;
+    // Lays the bytes out as the file of the entry's URL, downloads that and removes it.
+    std::vector<uint8_t> Fetch(const CloudSaveEntry& entry, std::chrono::milliseconds timeLimit) override;
+    std::string DownloadPath(int64_t saveId) const;
+    // Removes the files of saves that an older version left behind, once a process.
+    void SweepDownloads();
 
     void UpdateStatistic(const std::string& statistic, double value, bool overwrite, Reply<> reply) override;
     void GetRankings(const RankingQuery& query, Reply<std::vector<Ranking>> reply) override;
@@ -75,6 +80,13 @@ private:
     AchievementListener* m_achievementListener = nullptr;
     CallQueue m_calls;
     bool m_downloadsFail = false;
+
+    struct Listed {
+        std::string userId;
+        LocalBackend::StoredSave save;
+    };
+    std::map<std::string, Listed> m_listed; // by URL, from the latest listing
+    bool m_downloadsSwept = false;
 };
 
 } // namespace Online

@@ -14,8 +14,6 @@ using namespace Base;
 
 namespace {
 
-// Far above any save file; keeps a broken server from filling the memory.
-constexpr size_t MaxBytes = size_t{64} << 20;
 constexpr long MaxRedirects = 5;
 
 using Url = std::unique_ptr<CURLU, decltype(&curl_url_cleanup)>;
@@ -42,7 +40,7 @@ bool IsLoopback(const std::string& host)
 size_t Append(char* data, size_t, size_t count, void* target)
 {
     auto& bytes = *static_cast<std::vector<uint8_t>*>(target);
-    if (count > MaxBytes - bytes.size())
+    if (count > MaxDownloadBytes - bytes.size())
         return 0;
     bytes.insert(bytes.end(), data, data + count);
     return count;

@@ -1,11 +1,15 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 namespace Online {
+
+// Far above any save file; keeps a broken server from filling the memory.
+constexpr size_t MaxDownloadBytes = size_t{64} << 20;
 
 // Fetches a whole file, blocking until it is there. Accepts file and https URLs, and plain http only to this machine.
 // Throws when the URL is refused, or the transfer fails, is cut short or outlasts the limit.

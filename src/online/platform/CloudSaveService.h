@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/DateTime.h"
+#include "online/net/Download.h"
 #include "online/platform/Result.h"
 
 #include <vector>
@@ -25,6 +26,11 @@ public:
     // Stores the file, as it is at the time of the call, in place of the entry of the same name.
     virtual void Upload(const CloudSaveEntry& entry, const std::string& gameFilePath, Reply<> reply) = 0;
     virtual void List(Reply<std::vector<CloudSaveEntry>> reply) = 0;
+    // Fetches the file of a listed entry in full, blocking until it is there. Throws when it cannot be had.
+    virtual std::vector<uint8_t> Fetch(const CloudSaveEntry& entry, std::chrono::milliseconds timeLimit)
+    {
+        return Download(entry.fileUrl, timeLimit);
+    }
 };
 
 } // namespace Online

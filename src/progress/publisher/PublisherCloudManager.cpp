@@ -3,7 +3,6 @@
 #include "app/Settings.h"
 #include "base/Clock.h"
 #include "base/Files.h"
-#include "online/net/Download.h"
 #include "progress/achievements/AchievementManager.h"
 #include "progress/publisher/PublisherCloudData.h"
 #include "progress/publisher/PublisherLogInCheck.h"
@@ -61,7 +60,7 @@ Copy Open(Bytes bytes)
 Copy Download(const CloudSaveEntry& entry)
 {
     const std::chrono::milliseconds limit(ToInt(Settings::I().timeLimit * 1000));
-    Copy copy = Open(Online::Download(entry.fileUrl, limit));
+    Copy copy = Open(PublisherModleMgr::Platform().CloudSaves().Fetch(entry, limit));
     Log::Info("从网上下载的云存档 url = {0},字节{1} data {2}", entry.fileUrl, copy.bytes.empty(), !copy.bundle);
     return copy;
 }
@@ -83,6 +82,11 @@ const CloudSaveEntry* FindEntry(const std::vector<CloudSaveEntry>& entries)
 {
     const CloudSaveEntry* found = nullptr;
     for (const CloudSaveEntry& entry : entries) {
+        if (!entry.modifiedAt.IsInCalendar()) {
+            Log::Warning("the cloud save \"{}\" is ignored: its time, {} ticks, lies outside the calendar", entry.name,
+                         entry.modifiedAt.Ticks);
+            continue;
+        }
         Log::Info("存档名称 {0} 游玩时间{1} {2}  {3}", entry.name, entry.playedTime,
                   Clock::ToLocal(entry.modifiedAt).ToString(), entry.fileUrl);
         if (entry.name == EntryName)
@@ -109,9 +113,10 @@ void PublisherCloudManager::Save(SaveCallback res)
     CloudData->GameData = GameData::I();
     CloudData->AchievementData = AchievementManager::I().Data();
 
-    // Whole seconds, because not every file system keeps more.
+    // Whole seconds, because not every file system keeps more. At the calendar's end time stands still.
     const DateTime stamp =
-        DateTime::FromUnixSeconds(std::max(Clock::UtcNow().UnixSeconds(), m_lastStamp.UnixSeconds() + 1));
+        DateTime::FromUnixSeconds(std::clamp(std::max(Clock::UtcNow().UnixSeconds(), m_lastStamp.UnixSeconds() + 1),
+                                             DateTime::MinUnixSeconds, DateTime::MaxUnixSeconds));
     if (!Guarded("saving", [&] { SaveFiles::WriteStamped(path(), SaveFiles::Encode(*CloudData), stamp); }))
         return Tell({res}, false);
     m_lastStamp = stamp;
@@ -165,18 +170,23 @@ Ref<PublisherCloudData> PublisherCloudManager::ChooseBundle(const std::vector<Cl
 
     // The local copy is read even when it is the older one, so that the next save cannot overwrite its damage unseen.
     Copy chosen;
-    DateTime localStamp;
+    std::optional<DateTime> localStamp; // none also when its time is not one
     if (FileExists(path())) {
         localStamp = SaveFiles::StampOf(path());
         chosen = Open(ReadFile(path()));
     }
-    if (entry && (!chosen.bundle || entry->modifiedAt > localStamp))
-        if (Copy downloaded = Download(*entry); downloaded.bundle)
+    // A local copy of unknown age counts as the older, and is kept aside when the cloud's replaces it.
+    if (entry && (!chosen.bundle || !localStamp || entry->modifiedAt > *localStamp))
+        if (Copy downloaded = Download(*entry); downloaded.bundle) {
+            if (chosen.bundle && !localStamp)
+                SaveFiles::SetAside(path(), chosen.bytes, "the file's time lies outside the calendar");
             chosen = std::move(downloaded);
+        }
 
     if (chosen.bundle)
         Reconcile(chosen);
-    m_lastStamp = entry ? std::max(entry->modifiedAt, localStamp) : localStamp;
+    const DateTime local = localStamp.value_or(DateTime());
+    m_lastStamp = entry ? std::max(entry->modifiedAt, local) : local;
     return chosen.bundle;
 }
 

@@ -43,12 +43,16 @@ void SaveFiles::SetAside(const std::string& path, const Bytes& bytes, std::strin
     Log::Error("damaged save, kept as {}: {}", name, reason);
 }
 
-DateTime SaveFiles::StampOf(const std::string& path)
+std::optional<DateTime> SaveFiles::StampOf(const std::string& path)
 {
     struct stat status {};
     if (stat(path.c_str(), &status) != 0)
         Fail("cannot read the time of {}: {}", path, std::generic_category().message(errno));
-    return DateTime::FromUnixSeconds(status.st_mtime);
+    const std::optional<DateTime> stamp = DateTime::FromUnixSecondsInCalendar(status.st_mtime);
+    if (!stamp)
+        Log::Warning("the time of {} lies outside the calendar ({} s since 1970), so its age is unknown", path,
+                     int64_t{status.st_mtime});
+    return stamp;
 }
 
 void SaveFiles::WriteStamped(const std::string& path, const Bytes& bytes, DateTime stamp)

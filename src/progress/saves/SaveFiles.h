@@ -35,8 +35,9 @@ Ref<Record> Decode(const Bytes& bytes)
 // reason as an error. Throws when they cannot be kept.
 void SetAside(const std::string& path, const Bytes& bytes, std::string_view reason);
 
-// A file's modification time, in UTC and whole seconds.
-DateTime StampOf(const std::string& path);
+// A file's modification time, in UTC and whole seconds. None, with a warning, for a time that the calendar does not
+// hold, which another program may have given it.
+std::optional<DateTime> StampOf(const std::string& path);
 // Replaces bytes and modification time in one step. Throws, leaving the old file, when that fails.
 void WriteStamped(const std::string& path, const Bytes& bytes, DateTime stamp);
 
