@@ -9,7 +9,7 @@
 namespace Velmora::Check {
 namespace {
 
-using testing::AllOf, testing::Contains, testing::ElementsAre, testing::HasSubstr, testing::IsEmpty,
+using testing::AllOf, testing::Contains, testing::ElementsAre, testing::HasSubstr, testing::IsEmpty, testing::Not,
     testing::StartsWith;
 
 // The two tables that decide the immunity after a touch, with some of their values replaced.
@@ -45,13 +45,29 @@ TEST_F(PhaseTimes, RefuseRowsThatLeaveTheImmunityOutOfBounds)
 {
     EXPECT_THAT(Check({}), IsEmpty());
 
-    // Too long for a late run, too long at once, gone after a few organs.
-    const std::pair<std::string, std::string> values[] = {{"280", "15000"}, {"1012", "8000"}, {"2026", "3500"}};
-    for (const auto& [row, value] : values) {
-        SCOPED_TRACE(row);
+    struct Case {
+        std::string row, value;
+        bool refused;
+    };
+    const Case cases[] = {
+        // Too long with a few organs, too long in a late run, gone after a few organs.
+        {"280", "15000", true},
+        {"1012", "8000", true},
+        {"2026", "3500", true},
+        // Exactly 4 s and 0.3 s with 50 organs, and just beyond. The row alone; a mix has a test of its own.
+        {"280", "600", false},
+        {"280", "601", true},
+        {"2026", "140", false},
+        {"2026", "141", true},
+    };
+    for (const auto& [row, value, refused] : cases) {
+        SCOPED_TRACE(row + " at " + value);
         const std::vector<std::string> faults = Check({{row, value}});
-        EXPECT_THAT(faults, Contains(AllOf(StartsWith("tables/CharacterSkill.csv:"),
-                                           HasSubstr(fmt::format("row {}, column value: {} gives", row, value)))));
+        if (refused)
+            EXPECT_THAT(faults, Contains(AllOf(StartsWith("tables/CharacterSkill.csv:"),
+                                               HasSubstr(fmt::format("row {}, column value: {} gives", row, value)))));
+        else
+            EXPECT_THAT(faults, Not(Contains(StartsWith("tables/CharacterSkill.csv:"))));
     }
 }
 
