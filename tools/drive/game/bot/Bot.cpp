@@ -52,7 +52,8 @@ void Unlock(const RunChoice& choice)
 }
 
 // Lets the clock run on to the first day whose challenge draws that debuff, as a player who waits for it. The time
-// servers have not been asked yet, so the challenge screen sees that day.
+// server answers from the same clock, and network time once received runs on with it, so the challenge screen sees
+// that day.
 void WaitForDebuff(int32_t debuff)
 {
     const DateTime now = Clock::UtcNow();
