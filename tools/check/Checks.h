@@ -21,7 +21,8 @@ void CheckAttackLooks(Content& content);
 void CheckLevels(Content& content);
 // Characters, talents, purchases and the odds of offers.
 void CheckProgress(Content& content);
-// The immunity after a touch stays sane for every row and every run's mix of them.
+// Run by CheckProgress, with the other talent checks: the immunity after a touch stays sane for every row and every
+// run's mix of them.
 void CheckPhaseTimes(Content& content);
 // Everything that starts locked can be earned.
 void CheckUnlocks(Content& content);
