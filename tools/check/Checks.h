@@ -21,6 +21,9 @@ void CheckAttackLooks(Content& content);
 void CheckLevels(Content& content);
 // Characters, talents, purchases and the odds of offers.
 void CheckProgress(Content& content);
+// Run by CheckProgress, with the other talent checks: the immunity after a touch stays sane for every row and every
+// run's mix of them.
+void CheckPhaseTimes(Content& content);
 // Everything that starts locked can be earned.
 void CheckUnlocks(Content& content);
 // Every kind of thing that the code can do is on a row that play can reach.

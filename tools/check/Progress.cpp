@@ -133,6 +133,7 @@ void CheckProgress(Content& content)
     }
     CheckOdds(content);
     CheckCurves(content);
+    CheckPhaseTimes(content);
 
     const Sheet& music = content.Table("Audio");
     const auto tracks = [&](AudioType type) { return music.Where([&](auto& r) { return r.Is("type", type); }).size(); };

@@ -8,6 +8,7 @@
 #include "drive/game/bot/Footwork.h"
 #include "drive/game/bot/Planner.h"
 #include "progress/Player.h"
+#include "progress/daily/DailyChallengeManager.h"
 #include "progress/saves/GameData.h"
 #include "screens/newrun/SelCharacterUnit.h"
 #include "screens/start/UIStartGame.h"
@@ -26,6 +27,8 @@ constexpr float ReactionSeconds = 0.2f;
 // A level that takes longer than this, screens included, hangs.
 constexpr float LongestLevelSeconds = 600;
 constexpr float StartUpSeconds = 30;
+// How far ahead to look for a day with a chosen debuff. Each day draws one of some thirty.
+constexpr int DaysToSearch = 3650;
 
 bool IsOnTop(std::string_view screen)
 {
@@ -48,6 +51,21 @@ void Unlock(const RunChoice& choice)
     Require(UIManager::I().GetUIContent<UIStartGame>()).ShowUI();
 }
 
+// Lets the clock run on to the first day whose challenge draws that debuff, as a player who waits for it. The time
+// server answers from the same clock, and network time once received runs on with it, so the challenge screen sees
+// that day.
+void WaitForDebuff(int32_t debuff)
+{
+    const DateTime now = Clock::UtcNow();
+    for (int days = 0; days < DaysToSearch; ++days) {
+        if (DailyChallengeManager::I().RandomChallengeContent(now.AddDays(days)).Debuff == debuff) {
+            Clock::Advance(TimeSpan::FromDays(days).TotalSeconds());
+            return;
+        }
+    }
+    Fail("no day in {} from {} draws the daily debuff {}", DaysToSearch, now.ToString(), debuff);
+}
+
 } // namespace
 
 Bot::Bot(Session& session, std::ostream& output)
@@ -63,6 +81,8 @@ void Bot::StartRun(const RunChoice& choice)
         Fail("there is no character {}", choice.character);
     Unlock(choice);
 
+    if (choice.debuff)
+        WaitForDebuff(choice.debuff);
     if (choice.daily) {
         m_hand.Tap("UIStartGame/DailyChallengeBtn");
         m_hand.Tap("UIDailyChallenge/StartGameBtn");
@@ -72,7 +92,7 @@ void Bot::StartRun(const RunChoice& choice)
     if (FindNode("UIGeneralConfirmWindow/MobileConfirm"))
         m_hand.Tap("UIGeneralConfirmWindow/MobileConfirm");
     if (choice.daily)
-        return;
+        return ReportDay(choice);
 
     SceneObject& grid = m_session.Await("UISelectCharacter", Session::Patience);
     for (const Ref<SelCharacterUnit>& tile : grid.GetAllInChildren<SelCharacterUnit>(false))
@@ -121,6 +141,20 @@ void Bot::PlayRun(int lastLevel)
     const char* outcome = goesOn ? "stopped" : player.Cleared ? "won" : "lost";
     m_output << fmt::format("run {} level {} character {} difficulty {}", outcome, player.CurLevelCount,
                             player.CharacterID, static_cast<int32_t>(player.PlayerGameData.Difficulty))
+             << std::endl;
+}
+
+void Bot::ReportDay(const RunChoice& choice)
+{
+    m_session.RunUntil([] { return Player::GetPlayer() && Player::I().DailyChallengeContent; }, Session::Patience);
+    const Player* player = Player::GetPlayer();
+    if (!player || !player->DailyChallengeContent)
+        Fail("the daily run has not started");
+    const DailyChallengeContent& day = *player->DailyChallengeContent;
+    if (choice.debuff && day.Debuff != choice.debuff)
+        Fail("the daily run has the debuff {}, not {}", day.Debuff, choice.debuff);
+    m_output << fmt::format("daily {} character {} buff {} debuff {}", day.DateTime.ToString(), day.CharacterID,
+                            day.Buff, day.Debuff)
              << std::endl;
 }
 

@@ -12,6 +12,8 @@ struct RunChoice {
     bool endless = false;
     bool fun = false;
     bool daily = false;
+    // A daily run on the first day from the clock's date whose debuff is this CharacterSkill row; 0 for today's.
+    int32_t debuff = 0;
     bool allOrgans = false; // even when nothing else has to be unlocked
 };
 
@@ -39,6 +41,8 @@ public:
     void PlayRun(int lastLevel);
 
 private:
+    // Prints the day's challenge, once the daily run has it, and fails unless it has the chosen debuff.
+    void ReportDay(const RunChoice& choice);
     void PrepareForLevel();
     void VisitWorkshop();
     void Fight();

@@ -31,6 +31,9 @@ Order ReadOrder(Arguments& arguments)
             choice().fun = true;
         } else if (word == "daily") {
             choice().daily = true;
+        } else if (word == "debuff") {
+            choice().daily = true;
+            choice().debuff = Base::ToInt(arguments.Number());
         } else if (word == "all-organs") {
             choice().allOrgans = true;
         } else if (word == "never-connects") {
