@@ -178,6 +178,12 @@ TEST_F(LocalPlatformTest, ABrokenBackendFailsTheLogin)
         [](const std::string& path) {
             Database(path, "CREATE TABLE users (id TEXT PRIMARY KEY, nickname TEXT NOT NULL UNIQUE, CHECK (id = ''))");
         },
+        // One that keeps each new account under another name, so that the name is never found.
+        [](const std::string& path) {
+            Database(path, "CREATE TABLE users (id TEXT PRIMARY KEY, nickname TEXT NOT NULL UNIQUE);"
+                           " CREATE TRIGGER rename AFTER INSERT ON users BEGIN"
+                           " UPDATE users SET nickname = 'renamed ' || NEW.id WHERE id = NEW.id; END");
+        },
     };
     for (const auto& spoil : breakages) {
         const Testing::TempFolder scratch;

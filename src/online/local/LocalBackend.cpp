@@ -23,9 +23,11 @@ constexpr const char* Schema = R"sql(
         statistic TEXT, day INTEGER, user TEXT, value REAL, scored_at INTEGER, UNIQUE (statistic, day, user));
 )sql";
 
-// A new account's row is ignored when its id is taken or another install takes the name at the same moment. Missing
-// for any other reason this often, it never will be kept.
+// A new account's row is missing afterwards when another install takes the name or the id at the same moment. Missing
+// this often, it never will be kept.
 constexpr int AccountAttempts = 3;
+// Far more ids than scripted play can have taken before.
+constexpr int IdDraws = 1000;
 
 } // namespace
 
@@ -44,11 +46,15 @@ User LocalBackend::LogIn(const std::string& install, const std::string& nickname
 {
     // Scripted play repeats its ids from one launch to the next, so a new one may be taken.
     const auto exists = [&] { return m_database.Select("SELECT 1 FROM users WHERE nickname = ?", nickname).Step(); };
-    for (int dropped = 0; !exists();) {
+    // Only an id that was free counts as an attempt: a row kept under that id but without the name is no account.
+    for (int draws = 0, dropped = 0; !exists(); ++draws) {
+        if (draws == IdDraws)
+            Fail("the backend has no free id for the new account \"{}\"", nickname);
         const std::string id = NewUid();
+        if (m_database.Select("SELECT 1 FROM users WHERE id = ?", id).Step())
+            continue;
         m_database.Execute("INSERT OR IGNORE INTO users VALUES (?, ?)", id, nickname);
-        const bool taken = m_database.Select("SELECT 1 FROM users WHERE id = ?", id).Step();
-        if (!taken && !exists() && ++dropped == AccountAttempts)
+        if (!exists() && ++dropped == AccountAttempts)
             Fail("the backend does not keep the new account \"{}\"", nickname);
     }
 
