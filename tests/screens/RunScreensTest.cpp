@@ -2,6 +2,8 @@
 #include "data/rows/MetaRows.h"
 #include "data/rows/NodeRows.h"
 #include "data/text/Localize.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/ScrollView.h"
 #include "nodegraph/BrainNode.h"
 #include "nodegraph/SkillNode.h"
 #include "nodegraph/SkillNodeEx.h"
@@ -310,6 +312,33 @@ TEST_F(RunScreens, LootAndTheLargestOfferFit)
             .ShowUI(RandomManager::I().GetRandomSkillNode(player, count, 0), UISelectSkillNodeReward::Mode::Purchase);
         ExpectTidy("UISelectSkillNodeReward", std::to_string(count));
         Tap(fmt::format("Offer{}", count));
+    }
+}
+
+TEST_F(RunScreens, TheLootGridsMoreBelowMarkCoversNoIcon)
+{
+    // How far the mark bobs above its place.
+    constexpr float Bob = 2;
+    Player& player = StartBetweenLevels();
+    // Four full rows: more than the grid shows at once.
+    player.LevelLooted = RandomManager::I().GetRandomSkillNode(player, 16, 0);
+    OpenScreen<UILevelReward>("UILevelReward").ShowUI();
+    for (const Vector2Int size : {Vector2Int{960, 540}, Vector2Int{1260, 540}}) {
+        Session().Resize(size);
+        ScrollView& scroll = Require(Session().Await("UILevelReward/IconScroll", 1).Get<ScrollView>());
+        for (const float position : {1.0f, 0.0f}) {
+            scroll.SetNormalizedPosition(Axis::Vertical, position);
+            Run(0.1f);
+            ASSERT_TRUE(Shown("UILevelReward/Loot/MoreHint"));
+            Rect mark = Drive::CanvasRectOf(Session().Await("UILevelReward/Loot/MoreHint", 1));
+            mark.height += Bob;
+            const Rect view = Drive::CanvasRectOf(scroll.Viewport().Owner());
+            for (const Ref<Graphic>& graphic : scroll.Content().Owner().GetAllInChildren<Graphic>()) {
+                const Rect drawn = Drive::CanvasRectOf(graphic->Owner());
+                if (drawn.Overlaps(view) && drawn.Intersection(view).Overlaps(mark))
+                    ADD_FAILURE() << size.x << " at " << position << ": " << graphic->Owner().name;
+            }
+        }
     }
 }
 
