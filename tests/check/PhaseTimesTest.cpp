@@ -80,5 +80,14 @@ TEST_F(PhaseTimes, RefuseACharacterWhoseTalentAndDailyBuffAddUpTooFar)
                                   HasSubstr("rows 280 and 1012"), HasSubstr("4.75 s with 50"))));
 }
 
+TEST_F(PhaseTimes, ReachTwiceAsManyOrgansForACharacterWhoCopiesThem)
+{
+    // Character 17 gets a copy of each organ found, so a daily debuff that is sane with 50 organs must be with 100.
+    EXPECT_THAT(Check({{"2026", "70"}}), IsEmpty());
+    EXPECT_THAT(Check({{"2026", "71"}}),
+                ElementsAre(AllOf(StartsWith("tables/Character.csv:"), HasSubstr("row 17, column talent_skills"),
+                                  HasSubstr("rows 2026 of"), HasSubstr("0.29 s with 100"))));
+}
+
 } // namespace
 } // namespace Velmora::Check
