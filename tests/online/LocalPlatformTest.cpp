@@ -210,7 +210,7 @@ TEST_F(LocalPlatformTest, AnAccountWhoseNewIdsAreTakenDrawsUntilOneIsFree)
     EXPECT_EQ(ann.nickname, "ann");
 }
 
-TEST_F(LocalPlatformTest, ASaveDatedOutsideTheCalendarIsLeftOutAndTheOthersAreKept)
+TEST_F(LocalPlatformTest, ASaveDatedOutsideTheCalendarIsListedAsStoredAndCanBeFetched)
 {
     Install home(folder, "a", "ann");
     const User ann = home.LogIn();
@@ -220,16 +220,24 @@ TEST_F(LocalPlatformTest, ASaveDatedOutsideTheCalendarIsLeftOutAndTheOthersAreKe
     WriteFileAtomic(folder / "file", "kept");
     Await([&](auto reply) { home.Api().CloudSaves().Upload(entry, folder / "file", reply); });
 
+    // The caller decides about such a save, so its time comes as stored and its bytes can be had.
+    const int64_t damaged[] = {std::numeric_limits<int64_t>::max(), std::numeric_limits<int64_t>::min(),
+                               DateTime::MaxTicks + 1, int64_t{-1}};
     Database shared(folder / "shared.sqlite", "");
-    for (const int64_t ticks : {std::numeric_limits<int64_t>::max(), std::numeric_limits<int64_t>::min(),
-                                DateTime::MaxTicks + 1, int64_t{-1}})
-        shared.Execute("INSERT INTO saves (user, name, modified_at, bytes) VALUES (?, ?, ?, x'00')", ann.objectId,
-                       fmt::format("damaged {}", ticks), ticks);
+    for (const int64_t ticks : damaged)
+        shared.Execute("INSERT INTO saves (user, name, modified_at, bytes) VALUES (?, ?, ?, ?)", ann.objectId,
+                       fmt::format("damaged {}", ticks), ticks, fmt::format("bytes {}", ticks));
 
     const std::vector<CloudSaveEntry> saves = home.Saves();
-    ASSERT_EQ(saves.size(), 1U);
+    ASSERT_EQ(saves.size(), 5U);
     EXPECT_EQ(saves[0].name, "good");
     EXPECT_EQ(home.Api().CloudSaves().Fetch(saves[0], std::chrono::seconds(5)), (Bytes{'k', 'e', 'p', 't'}));
+    for (size_t i = 0; i < std::size(damaged); ++i) {
+        EXPECT_EQ(saves[i + 1].modifiedAt.Ticks, damaged[i]);
+        const std::string bytes = fmt::format("bytes {}", damaged[i]);
+        EXPECT_EQ(home.Api().CloudSaves().Fetch(saves[i + 1], std::chrono::seconds(5)),
+                  Bytes(bytes.begin(), bytes.end()));
+    }
 }
 
 TEST_F(LocalPlatformTest, OnlyAFetchLaysAFileOutAndOnlyForAsLongAsItReadsIt)

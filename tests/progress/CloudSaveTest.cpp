@@ -388,21 +388,34 @@ TEST_F(CloudSaveTest, AchievementsAreFittedToTheTable)
     EXPECT_EQ(achievements.GetAchievement(3)->StatValue(), 5000);
 }
 
-TEST_F(CloudSaveTest, ACloudTimeOutsideTheCalendarIsIgnoredAndNeverWrittenBack)
+TEST_F(CloudSaveTest, ACloudTimeOutsideTheCalendarIsIgnoredButItsBytesAreKept)
 {
     ASSERT_TRUE(Load());
     Save(1);
     int32_t progress = 1;
     int warnings = 0;
+    int notKept = 0;
     const int listener = Log::AddListener([&](const LogEntry& entry) {
         warnings += entry.level == LogLevel::Warning && entry.message.find("outside the calendar") != std::string::npos;
+        notKept += entry.level == LogLevel::Warning && entry.message.find("is not kept") != std::string::npos;
     });
+    const ExpectedErrors expected("the cloud save's time");
     Online::Database shared(Application::I().DataFolder() + "/backend.sqlite", "");
+    int damagedCopies = 0;
     for (const int64_t ticks : {std::numeric_limits<int64_t>::max(), std::numeric_limits<int64_t>::min(),
                                 DateTime::MaxTicks + 1, int64_t{-1}}) {
+        // Another install's later progress, under a time that cannot be compared.
+        const Bytes local = ReadFile(Path());
+        Save(progress + 10);
+        const Bytes elsewhere = Cloud().bytes;
+        SaveFiles::WriteStamped(Path(), local, SaveFiles::StampOf(Path()).value());
         shared.Execute("UPDATE saves SET modified_at = ? WHERE user = ?", ticks, PublisherLogInCheck::CurPublisherID);
+
         ASSERT_TRUE(Load()) << ticks;
         EXPECT_EQ(Progress(), progress) << "the local copy is taken";
+        EXPECT_EQ(ReadFile(fmt::format("{}.damaged{}", Path(), ++damagedCopies)), elsewhere) << ticks;
+        ASSERT_TRUE(Load()) << "meeting it again makes no further copy";
+        EXPECT_FALSE(FileExists(fmt::format("{}.damaged{}", Path(), damagedCopies + 1)));
 
         Save(++progress);
         const DateTime written = Cloud().entry.modifiedAt;
@@ -415,8 +428,20 @@ TEST_F(CloudSaveTest, ACloudTimeOutsideTheCalendarIsIgnoredAndNeverWrittenBack)
         EXPECT_EQ(Progress(), progress);
         Save(++progress);
     }
+    // At each of the two logins that met it.
+    EXPECT_EQ(expected.Count(), 8);
+
+    // When the bytes cannot be had, the login goes on as before.
+    shared.Execute("UPDATE saves SET modified_at = ? WHERE user = ?", std::numeric_limits<int64_t>::max(),
+                   PublisherLogInCheck::CurPublisherID);
+    Backend().SetDownloadsFail(true);
+    ASSERT_TRUE(Load());
+    Backend().SetDownloadsFail(false);
+    EXPECT_EQ(Progress(), progress);
+    EXPECT_FALSE(FileExists(fmt::format("{}.damaged{}", Path(), damagedCopies + 1)));
     Log::RemoveListener(listener);
-    EXPECT_EQ(warnings, 4);
+    EXPECT_EQ(warnings, 4 * 2 + 1);
+    EXPECT_EQ(notKept, 1);
 }
 
 TEST_F(CloudSaveTest, ATimeAtTheCalendarsEndIsTakenButNotPassed)

@@ -3,7 +3,6 @@
 #include "base/Clock.h"
 #include "base/Entropy.h"
 #include "base/Error.h"
-#include "base/Log.h"
 
 namespace Online {
 
@@ -101,7 +100,7 @@ std::vector<LocalBackend::StoredSave> LocalBackend::Saves(const std::string& use
                                       " FROM saves WHERE user = ? ORDER BY id",
                                       userId);
     while (row.Step()) {
-        StoredSave save;
+        StoredSave& save = saves.emplace_back();
         save.id = row.Integer(0);
         save.entry.name = row.Text(1);
         save.entry.summary = row.Text(2);
@@ -109,11 +108,6 @@ std::vector<LocalBackend::StoredSave> LocalBackend::Saves(const std::string& use
         save.entry.playedTime = row.Real(4);
         save.entry.progressValue = static_cast<int32_t>(row.Integer(5));
         save.size = row.Integer(6);
-        if (save.entry.modifiedAt.IsInCalendar())
-            saves.push_back(std::move(save));
-        else
-            Log::Warning("the backend's save {} (\"{}\") is ignored: its time, {} ticks, lies outside the calendar",
-                         save.id, save.entry.name, save.entry.modifiedAt.Ticks);
     }
     return saves;
 }

@@ -27,8 +27,8 @@ public:
     std::vector<std::string> ReachedAchievements(const std::string& userId);
 
     void PutSave(const std::string& userId, const CloudSaveEntry& entry, std::span<const uint8_t> bytes);
-    // The user's saves without their bytes. A save whose time the calendar does not hold is damaged: it is left out,
-    // with a warning, so that it cannot pass for the latest.
+    // The user's saves without their bytes. A time is given as stored, also one that the calendar does not hold, so
+    // that the caller can keep such a save's bytes before its own replace them.
     std::vector<StoredSave> Saves(const std::string& userId);
     // The bytes of one of the user's saves as listed. Throws when they are longer than `maxBytes`, which it finds out
     // before reading them, or when the save has changed or gone since it was listed.

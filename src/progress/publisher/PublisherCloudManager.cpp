@@ -57,10 +57,15 @@ Copy Open(Bytes bytes)
     return copy;
 }
 
-Copy Download(const CloudSaveEntry& entry)
+Bytes Fetch(const CloudSaveEntry& entry)
 {
     const std::chrono::milliseconds limit(ToInt(Settings::I().timeLimit * 1000));
-    Copy copy = Open(PublisherModleMgr::Platform().CloudSaves().Fetch(entry, limit));
+    return PublisherModleMgr::Platform().CloudSaves().Fetch(entry, limit);
+}
+
+Copy Download(const CloudSaveEntry& entry)
+{
+    Copy copy = Open(Fetch(entry));
     Log::Info("从网上下载的云存档 url = {0},字节{1} data {2}", entry.fileUrl, copy.bytes.empty(), !copy.bundle);
     return copy;
 }
@@ -94,6 +99,26 @@ const CloudSaveEntry* FindEntry(const std::vector<CloudSaveEntry>& entries)
     }
     Log::Info(" 云存档是否为空 {0} ", !found);
     return found;
+}
+
+// A cloud copy of unknown age is never chosen, but the next save replaces it, and it may hold another install's later
+// progress: its bytes are kept first. Throws when they cannot be kept.
+void SetAsideUndated(const std::vector<CloudSaveEntry>& entries)
+{
+    for (const CloudSaveEntry& entry : entries) {
+        if (entry.name != EntryName || entry.modifiedAt.IsInCalendar())
+            continue;
+        Bytes bytes;
+        try {
+            bytes = Fetch(entry);
+        } catch (const std::exception& error) {
+            Log::Warning("the cloud save \"{}\" of unknown age is not kept: {}", entry.name, error.what());
+            continue;
+        }
+        SaveFiles::SetAside(
+            PublisherCloudManager::path(), bytes,
+            fmt::format("the cloud save's time, {} ticks, lies outside the calendar", entry.modifiedAt.Ticks));
+    }
 }
 
 } // namespace
@@ -167,6 +192,7 @@ void PublisherCloudManager::LoadCloudData(std::function<void(PublisherCloudData*
 Ref<PublisherCloudData> PublisherCloudManager::ChooseBundle(const std::vector<CloudSaveEntry>& entries)
 {
     const CloudSaveEntry* entry = FindEntry(entries);
+    SetAsideUndated(entries);
 
     // The local copy is read even when it is the older one, so that the next save cannot overwrite its damage unseen.
     Copy chosen;
