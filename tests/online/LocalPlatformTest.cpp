@@ -67,6 +67,11 @@ struct Install {
     {
         return Await<std::vector<CloudSaveEntry>>([&](auto reply) { Api().CloudSaves().List(reply); }).value;
     }
+    Result<> Upload(const CloudSaveEntry& entry, const std::string& file)
+    {
+        return Await([&](auto reply) { Api().CloudSaves().Upload(entry, file, reply); });
+    }
+    Bytes Fetch(const CloudSaveEntry& listed) { return Api().CloudSaves().Fetch(listed, std::chrono::seconds(5)); }
 
     LocalPlatform platform;
 };
@@ -74,6 +79,17 @@ struct Install {
 class LocalPlatformTest : public testing::Test {
 protected:
     LocalPlatformTest() { Clock::UseVirtual(DateTime::FromDate(2026, 3, 1, 23)); }
+
+    // Uploads through `home` a save of that name and those bytes, dated 2 January 2026.
+    CloudSaveEntry UploadSave(Install& home, const std::string& name, std::string_view bytes)
+    {
+        CloudSaveEntry entry;
+        entry.name = name;
+        entry.modifiedAt = DateTime::FromDate(2026, 1, 2);
+        WriteFileAtomic(folder / "file", bytes);
+        EXPECT_FALSE(home.Upload(entry, folder / "file").error);
+        return entry;
+    }
 
     Testing::TempFolder folder;
 };
@@ -214,11 +230,7 @@ TEST_F(LocalPlatformTest, ASaveDatedOutsideTheCalendarIsListedAsStoredAndCanBeFe
 {
     Install home(folder, "a", "ann");
     const User ann = home.LogIn();
-    CloudSaveEntry entry;
-    entry.name = "good";
-    entry.modifiedAt = DateTime::FromDate(2026, 1, 2);
-    WriteFileAtomic(folder / "file", "kept");
-    Await([&](auto reply) { home.Api().CloudSaves().Upload(entry, folder / "file", reply); });
+    UploadSave(home, "good", "kept");
 
     // The caller decides about such a save, so its time comes as stored and its bytes can be had.
     const int64_t damaged[] = {std::numeric_limits<int64_t>::max(), std::numeric_limits<int64_t>::min(),
@@ -231,12 +243,11 @@ TEST_F(LocalPlatformTest, ASaveDatedOutsideTheCalendarIsListedAsStoredAndCanBeFe
     const std::vector<CloudSaveEntry> saves = home.Saves();
     ASSERT_EQ(saves.size(), 5U);
     EXPECT_EQ(saves[0].name, "good");
-    EXPECT_EQ(home.Api().CloudSaves().Fetch(saves[0], std::chrono::seconds(5)), (Bytes{'k', 'e', 'p', 't'}));
+    EXPECT_EQ(home.Fetch(saves[0]), (Bytes{'k', 'e', 'p', 't'}));
     for (size_t i = 0; i < std::size(damaged); ++i) {
         EXPECT_EQ(saves[i + 1].modifiedAt.Ticks, damaged[i]);
         const std::string bytes = fmt::format("bytes {}", damaged[i]);
-        EXPECT_EQ(home.Api().CloudSaves().Fetch(saves[i + 1], std::chrono::seconds(5)),
-                  Bytes(bytes.begin(), bytes.end()));
+        EXPECT_EQ(home.Fetch(saves[i + 1]), Bytes(bytes.begin(), bytes.end()));
     }
 }
 
@@ -244,27 +255,17 @@ TEST_F(LocalPlatformTest, OnlyAFetchLaysAFileOutAndOnlyForAsLongAsItReadsIt)
 {
     Install home(folder, "a", "ann");
     const User ann = home.LogIn();
-    CloudSaveEntry entry;
-    entry.name = "slot";
-    entry.modifiedAt = DateTime::FromDate(2026, 1, 2);
-    WriteFileAtomic(folder / "file", "save");
-    const auto upload = [&] {
-        Await([&](auto reply) { home.Api().CloudSaves().Upload(entry, folder / "file", reply); });
-    };
-    upload();
+    CloudSaveEntry entry = UploadSave(home, "slot", "save");
     const std::string downloads = folder / "a/Downloads";
     WriteFileAtomic(downloads + "/save-9", "left behind by an older version");
     const auto filesLaidOut = [&] {
         return std::distance(std::filesystem::directory_iterator(downloads), std::filesystem::directory_iterator());
     };
-    const auto fetch = [&](const CloudSaveEntry& listed) {
-        return home.Api().CloudSaves().Fetch(listed, std::chrono::seconds(5));
-    };
     const auto refusal = [&](const char* text) { return testing::ThrowsMessage<Error>(testing::HasSubstr(text)); };
 
     std::vector<CloudSaveEntry> saves = home.Saves();
     EXPECT_EQ(filesLaidOut(), 0);
-    EXPECT_EQ(fetch(saves.at(0)), (Bytes{'s', 'a', 'v', 'e'}));
+    EXPECT_EQ(home.Fetch(saves.at(0)), (Bytes{'s', 'a', 'v', 'e'}));
     EXPECT_EQ(filesLaidOut(), 0);
 
     // The size is asked for first, so bytes past the cap are never read or written.
@@ -272,13 +273,13 @@ TEST_F(LocalPlatformTest, OnlyAFetchLaysAFileOutAndOnlyForAsLongAsItReadsIt)
         .Execute("UPDATE saves SET bytes = zeroblob(?) WHERE user = ?", static_cast<int64_t>(MaxDownloadBytes + 1),
                  ann.objectId);
     saves = home.Saves();
-    EXPECT_THAT([&] { fetch(saves.at(0)); }, refusal("is refused"));
+    EXPECT_THAT([&] { home.Fetch(saves.at(0)); }, refusal("is refused"));
     EXPECT_EQ(filesLaidOut(), 0);
 
     entry.modifiedAt = entry.modifiedAt.AddDays(1);
-    upload();
-    EXPECT_THAT([&] { fetch(saves.at(0)); }, refusal("has changed since it was listed"));
-    EXPECT_EQ(fetch(home.Saves().at(0)), (Bytes{'s', 'a', 'v', 'e'}));
+    EXPECT_FALSE(home.Upload(entry, folder / "file").error);
+    EXPECT_THAT([&] { home.Fetch(saves.at(0)); }, refusal("has changed since it was listed"));
+    EXPECT_EQ(home.Fetch(home.Saves().at(0)), (Bytes{'s', 'a', 'v', 'e'}));
 }
 
 } // namespace
