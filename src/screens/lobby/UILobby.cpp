@@ -3,6 +3,7 @@
 #include "battlefield/MapSceneManager.h"
 #include "data/rows/CharacterRows.h"
 #include "data/text/Localize.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
@@ -37,6 +38,8 @@ constexpr int UpperModeCount = 3;
 
 constexpr Vector2 pivotDefault{0, 0};
 constexpr Vector2 pivotOnOverflow{0, 1};
+// The strip below the view of an overflowing list that holds the more-below mark and its bob.
+constexpr float moreHintStrip = 24;
 
 void ShowLines(std::vector<Ref<CharacterFeatureUnit>>& lines, const std::vector<int32_t>& ids, SceneObject& parent)
 {
@@ -62,6 +65,7 @@ void UILobby::Bind(Fields& fields)
     fields.Required("DailyChallengeBuffTrans", DailyChallengeBuffTrans);
     fields.Required("BuffScroll", BuffScroll);
     fields.Required("BuffTrans", BuffTrans);
+    fields.Required("FeaturesBacking", FeaturesBacking);
     fields.Required("MoreHint", MoreHint);
 }
 
@@ -111,7 +115,16 @@ void UILobby::OnFrame()
 {
     if (scrollDown)
         UIExt::ManualScrollVertical(*BuffScroll, scrollDown.Direction());
-    const bool overflows = UIExt::VerticalOverflow(*BuffScroll);
+    // Measured against the whole panel, because the view of a list that overflows gives up the mark's strip.
+    const bool overflows = BuffTrans->Height() > RectTransform::Of(Require(BuffScroll->Owner().Parent())).Height();
+    if (const float strip = overflows ? moreHintStrip : 0; BuffScroll->Viewport().SizeDelta().y != -strip) {
+        RectTransform& view = BuffScroll->Viewport();
+        view.SetSizeDelta({0, -strip});
+        view.SetAnchoredPosition({0, strip / 2});
+        // The list's own panel would end at the view; the backing keeps the whole panel behind the mark.
+        Require(BuffTrans->Owner().Get<Image>()).SetEnabled(!overflows);
+        FeaturesBacking->SetActive(overflows);
+    }
     if (const Vector2 pivot = overflows ? pivotOnOverflow : pivotDefault; pivot != BuffTrans->Pivot()) {
         BuffTrans->SetPivot(pivot);
         BuffScroll->SetNormalizedPosition(Axis::Vertical, pivot.y);

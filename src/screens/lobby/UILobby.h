@@ -55,6 +55,7 @@ private:
     Ref<SceneObject> DailyChallengeBuffTrans;
     Ref<ScrollView> BuffScroll;
     Ref<RectTransform> BuffTrans;
+    Ref<SceneObject> FeaturesBacking;
     Ref<Velmora::MoreHint> MoreHint;
 
     Mode curMode = Mode::Workshop;
