@@ -3,6 +3,7 @@
 #include "base/Files.h"
 #include "base/ScopeExit.h"
 #include "data/rows/LevelRows.h"
+#include "data/rows/LootRows.h"
 #include "data/rows/NodeRows.h"
 #include "engine/app/Application.h"
 #include "progress/achievements/AchievementManager.h"
@@ -318,6 +319,9 @@ TEST_F(CloudSaveTest, ARunThatDoesNotFitTheTablesIsDroppedAlone)
         },
         [](GameSaveData& run) { run.PurchasedData.Set(99, 1); },
         [](GameSaveData& run) { run.PurchasedData.Set(7, 100'001); },
+        [](GameSaveData& run) { run.PurchasedData.Set(6, 6); }, // one more than the shop sells
+        [](GameSaveData& run) { run.Cell = -1000; },
+        [](GameSaveData& run) { run.Cell = Player::MaxCell + 1; },
         [](GameSaveData& run) { run.Drand.reset(); },
         [](GameSaveData& run) { run.BrainDatas[0]->ID = 99; },
         [](GameSaveData& run) { run.BrainDatas[0]->ID = 2; }, // an organ where the brain was
@@ -344,9 +348,13 @@ TEST_F(CloudSaveTest, ARunThatDoesNotFitTheTablesIsDroppedAlone)
     endless.CurEndlessLevelID = 1;
     endless.EndlessLevelDrand = DRandom(2);
     endless.LevelCount = 100'000;
+    endless.PurchasedData.Set(6, 5);
+    endless.Cell = Player::MaxCell;
     Save(++progress);
     ASSERT_TRUE(Load());
-    EXPECT_EQ(Require(GameSaveData::GetData()).LevelCount, 100'000);
+    const GameSaveData& kept = Require(GameSaveData::GetData());
+    EXPECT_EQ(std::tuple(kept.LevelCount, kept.PurchasedData.At(6), kept.Cell),
+              std::tuple(100'000, 5, Player::MaxCell));
 }
 
 TEST_F(CloudSaveTest, WithoutABundleTheLocalFilesAreFittedToo)
