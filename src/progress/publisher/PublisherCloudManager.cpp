@@ -63,9 +63,17 @@ Bytes Fetch(const CloudSaveEntry& entry)
     return PublisherModleMgr::Platform().CloudSaves().Fetch(entry, limit);
 }
 
+// A copy too large to be fetched never will be, so it counts as damaged; its bytes cannot be kept.
 Copy Download(const CloudSaveEntry& entry)
 {
-    Copy copy = Open(Fetch(entry));
+    Bytes bytes;
+    try {
+        bytes = Fetch(entry);
+    } catch (const Online::TooLarge& error) {
+        Log::Warning("the cloud save \"{}\" is ignored, as it is too large: {}", entry.name, error.what());
+        return {};
+    }
+    Copy copy = Open(std::move(bytes));
     Log::Info("从网上下载的云存档 url = {0},字节{1} data {2}", entry.fileUrl, copy.bytes.empty(), !copy.bundle);
     return copy;
 }
