@@ -369,6 +369,22 @@ TEST_F(CloudSaveTest, ALocalCopyWhoseDiskCannotHoldItsTimeIsStillTheLater)
     EXPECT_EQ(Cloud().bytes, ReadFile(Path()));
     ASSERT_TRUE(Load());
     EXPECT_EQ(Progress(), 4);
+
+    // Where no true time was kept, as by an older version, which copy is the later is unknown: both are kept.
+    Save(5, Fault::Fail());
+    std::filesystem::remove(Path() + ".time");
+    struct stat status {};
+    ASSERT_EQ(stat(Path().c_str(), &status), 0);
+    const bool diskHoldsIt = status.st_mtime == last.UnixSeconds();
+    std::optional<ExpectedErrors> expected;
+    if (!diskHoldsIt)
+        expected.emplace("this disk cannot hold");
+    const Bytes older = Cloud().bytes;
+    ASSERT_TRUE(Load());
+    EXPECT_EQ(Progress(), 5);
+    EXPECT_EQ(FileExists(Path() + ".damaged1") ? ReadFile(Path() + ".damaged1") : Bytes(),
+              diskHoldsIt ? Bytes() : older);
+    EXPECT_FALSE(FileExists(Path() + ".probe"));
 }
 
 TEST_F(CloudSaveTest, ARunThatDoesNotFitTheTablesIsDroppedAlone)

@@ -137,6 +137,24 @@ std::optional<DateTime> SaveFiles::StampOf(const std::string& path)
     return stamp;
 }
 
+bool SaveFiles::MayHaveLostItsTime(const std::string& path, DateTime later)
+{
+    struct stat file {};
+    if (stat(path.c_str(), &file) != 0 || KeptStamp(path, file.st_mtime))
+        return false;
+    const std::string probe = path + ".probe";
+    try {
+        WriteFileAtomic(probe, std::string_view(), later);
+    } catch (const Error& error) {
+        Log::Warning("cannot tell whether the disk holds the time {}: {}", later.ToString(), error.what());
+        return true;
+    }
+    struct stat given {};
+    const bool asked = stat(probe.c_str(), &given) == 0;
+    unlink(probe.c_str());
+    return !asked || (given.st_mtime != later.UnixSeconds() && given.st_mtime == file.st_mtime);
+}
+
 void SaveFiles::WriteStamped(const std::string& path, const Bytes& bytes, DateTime stamp)
 {
     // A folder of that name would fail every save.
