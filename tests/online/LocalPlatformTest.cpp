@@ -282,5 +282,28 @@ TEST_F(LocalPlatformTest, OnlyAFetchLaysAFileOutAndOnlyForAsLongAsItReadsIt)
     EXPECT_EQ(home.Fetch(home.Saves().at(0)), (Bytes{'s', 'a', 'v', 'e'}));
 }
 
+TEST_F(LocalPlatformTest, AnUploadThatTheDatabaseDoesNotKeepFails)
+{
+    Install home(folder, "a", "ann");
+    home.LogIn();
+    CloudSaveEntry entry = UploadSave(home, "slot", "old");
+    // What another program may have added to the shared file.
+    const char* keepers[] = {
+        "CREATE TRIGGER keeper BEFORE INSERT ON saves BEGIN SELECT RAISE(IGNORE); END",
+        "CREATE TRIGGER keeper AFTER INSERT ON saves BEGIN UPDATE saves SET bytes = 'other' WHERE id = NEW.id; END",
+        "CREATE TRIGGER keeper AFTER INSERT ON saves BEGIN DELETE FROM saves WHERE id = NEW.id; END",
+    };
+    Database shared(folder / "shared.sqlite", "");
+    for (const char* keeper : keepers) {
+        shared.Execute(keeper);
+        entry.modifiedAt = entry.modifiedAt.AddDays(1);
+        WriteFileAtomic(folder / "file", "new");
+        EXPECT_TRUE(home.Upload(entry, folder / "file").error) << keeper;
+        shared.Execute("DROP TRIGGER keeper");
+    }
+    EXPECT_FALSE(home.Upload(entry, folder / "file").error);
+    EXPECT_EQ(home.Fetch(home.Saves().at(0)), (Bytes{'n', 'e', 'w'}));
+}
+
 } // namespace
 } // namespace Online

@@ -6,6 +6,8 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <functional>
 #include <numeric>
 
 namespace Online {
@@ -92,6 +94,28 @@ TEST(Download, NeverPassesOffAFailureAsTheFile)
 
     for (const char* url : {"http://saves.invalid/", "http://127.0.0.1@saves.invalid/", "ftp://127.0.0.1/"})
         EXPECT_THAT([&] { Download(url, 50ms); }, testing::ThrowsMessage<Error>(testing::HasSubstr("refusing")));
+}
+
+// A file too large is never fetched, while another failure may pass; so only the first is told apart.
+TEST(Download, RefusesAFileTooLargeAsSuch)
+{
+    const Testing::TempFolder folder;
+    WriteFileAtomic(folder / "big", "");
+    std::filesystem::resize_file(folder / "big", MaxDownloadBytes + 1);
+    EXPECT_THROW(Download(FileUrl(folder / "big"), 5s), TooLarge);
+
+    const auto kind = [](const std::function<void()>& download) {
+        try {
+            download();
+        } catch (const TooLarge&) {
+            return "too large";
+        } catch (const Error&) {
+            return "failed";
+        }
+        return "fetched";
+    };
+    EXPECT_STREQ(kind([] { DownloadFromServerThatSays("HTTP/1.1 200 OK\r\nContent-Length: 9\r\n\r\ncut"); }), "failed");
+    EXPECT_STREQ(kind([&] { Download(FileUrl(folder / "missing"), 5s); }), "failed");
 }
 
 TEST(ReportSender, MovesOnFromServersThatAreDownOrStallAndSendsEverything)

@@ -3,6 +3,7 @@
 #include "base/Files.h"
 #include "base/ScopeExit.h"
 #include "data/rows/LevelRows.h"
+#include "data/rows/LootRows.h"
 #include "data/rows/NodeRows.h"
 #include "engine/app/Application.h"
 #include "progress/achievements/AchievementManager.h"
@@ -283,9 +284,15 @@ TEST_F(CloudSaveTest, ADamagedCopyIsKeptAndTheOtherIsUsed)
     const Bytes cut(good.begin(), good.end() - 9);
     SaveFiles::WriteStamped(Path(), cut, SaveFiles::StampOf(Path()).value());
 
-    std::filesystem::create_directory(Path() + ".damaged1");
-    EXPECT_FALSE(Load()) << "the bytes cannot be kept";
-    std::filesystem::remove(Path() + ".damaged1");
+    // Names that something else has taken are passed over, and it stays.
+    const std::string folderInTheWay = Path() + ".damaged1";
+    const std::string pipeInTheWay = Path() + ".damaged2";
+    const ScopeExit tidy([&] {
+        std::filesystem::remove(folderInTheWay);
+        std::filesystem::remove(pipeInTheWay);
+    });
+    std::filesystem::create_directory(folderInTheWay);
+    ASSERT_EQ(mkfifo(pipeInTheWay.c_str(), S_IRUSR | S_IWUSR), 0);
     ASSERT_TRUE(Load());
     EXPECT_EQ(Progress(), 1);
 
@@ -294,14 +301,97 @@ TEST_F(CloudSaveTest, ADamagedCopyIsKeptAndTheOtherIsUsed)
     OverwriteCloud(hollow, TimeSpan::FromHours(1));
     ASSERT_TRUE(Load());
     EXPECT_EQ(Progress(), 2);
-    EXPECT_EQ(ReadFile(Path() + ".damaged1"), cut);
-    EXPECT_EQ(ReadFile(Path() + ".damaged2"), hollow);
+    EXPECT_TRUE(std::filesystem::is_directory(folderInTheWay));
+    EXPECT_TRUE(std::filesystem::is_fifo(pipeInTheWay));
+    EXPECT_EQ(ReadFile(Path() + ".damaged3"), cut);
+    EXPECT_EQ(ReadFile(Path() + ".damaged4"), hollow);
+}
+
+TEST_F(CloudSaveTest, AFolderInTheBundlesPlaceIsSetAsideAndSavingGoesOn)
+{
+    ASSERT_TRUE(Load());
+    std::filesystem::create_directory(Path());
+    WriteFileAtomic(Path() + "/note", "someone's");
+    {
+        const ExpectedErrors expected("is in the way");
+        Save(1);
+    }
+    EXPECT_THAT(results, ElementsAre(true));
+    EXPECT_EQ(ReadFile(Path()), Cloud().bytes);
+    EXPECT_EQ(ReadTextFile(Path() + ".damaged1/note"), "someone's");
+    std::filesystem::remove_all(Path() + ".damaged1");
+    ASSERT_TRUE(Load());
+    EXPECT_EQ(Progress(), 1);
+}
+
+TEST_F(CloudSaveTest, ALaterCloudCopyTooLargeToFetchIsIgnored)
+{
+    ASSERT_TRUE(Load());
+    Save(1);
+    Online::Database(Application::I().DataFolder() + "/backend.sqlite", "")
+        .Execute("UPDATE saves SET bytes = zeroblob(?), modified_at = modified_at + ? WHERE user = ?",
+                 static_cast<int64_t>(Online::MaxDownloadBytes + 1), TimeSpan::TicksPerHour,
+                 PublisherLogInCheck::CurPublisherID);
+    int ignored = 0;
+    const int listener = Log::AddListener([&](const LogEntry& entry) {
+        ignored += entry.level == LogLevel::Warning && entry.message.find("too large") != std::string::npos;
+    });
+    for (int login = 0; login < 2; ++login) {
+        ASSERT_TRUE(Load());
+        EXPECT_EQ(Progress(), 1) << "the local copy is taken";
+    }
+    Log::RemoveListener(listener);
+    EXPECT_EQ(ignored, 2);
+
+    Save(2);
+    EXPECT_EQ(Cloud().bytes, ReadFile(Path()));
+}
+
+// ext4 holds file times up to 2446, and only up to 2038 with small inodes. On a disk that holds any time of the
+// calendar this passes without a correction to make.
+TEST_F(CloudSaveTest, ALocalCopyWhoseDiskCannotHoldItsTimeIsStillTheLater)
+{
+    ASSERT_TRUE(Load());
+    Save(1);
+    const DateTime last = DateTime::FromUnixSeconds(DateTime::MaxUnixSeconds);
+    OverwriteCloud(Cloud().bytes, last - Cloud().entry.modifiedAt);
+    ASSERT_TRUE(Load());
+
+    // Played on while the upload failed: the cloud keeps the older progress under the same time.
+    Save(2, Fault::Fail());
+    Save(3, Fault::Fail());
+    EXPECT_EQ(SaveFiles::StampOf(Path()), last);
+    ASSERT_TRUE(Load());
+    EXPECT_EQ(Progress(), 3);
+
+    Save(4);
+    EXPECT_EQ(Cloud().entry.modifiedAt, last);
+    EXPECT_EQ(Cloud().bytes, ReadFile(Path()));
+    ASSERT_TRUE(Load());
+    EXPECT_EQ(Progress(), 4);
+
+    // Where no true time was kept, as by an older version, which copy is the later is unknown: both are kept.
+    Save(5, Fault::Fail());
+    std::filesystem::remove(Path() + ".time");
+    struct stat status {};
+    ASSERT_EQ(stat(Path().c_str(), &status), 0);
+    const bool diskHoldsIt = status.st_mtime == last.UnixSeconds();
+    std::optional<ExpectedErrors> expected;
+    if (!diskHoldsIt)
+        expected.emplace("this disk cannot hold");
+    const Bytes older = Cloud().bytes;
+    ASSERT_TRUE(Load());
+    EXPECT_EQ(Progress(), 5);
+    EXPECT_EQ(FileExists(Path() + ".damaged1") ? ReadFile(Path() + ".damaged1") : Bytes(),
+              diskHoldsIt ? Bytes() : older);
+    EXPECT_FALSE(FileExists(Path() + ".probe"));
 }
 
 TEST_F(CloudSaveTest, ARunThatDoesNotFitTheTablesIsDroppedAlone)
 {
     AddRow(tables.CsvSkillNodesDic, 2).node_big_type = SkillBigNodeType::Effector;
     AddRow(tables.CsvEndlessLevelDic, 1);
+    tables.CsvBattlePurchaseDic.Edit(6).max = 5;
     const std::function<void(GameSaveData&)> defects[] = {
         [](GameSaveData& run) { run.CharacterID = 99; },
         [](GameSaveData& run) { run.PlayerGameData->Difficulty = Difficulty{99}; },
@@ -318,6 +408,9 @@ TEST_F(CloudSaveTest, ARunThatDoesNotFitTheTablesIsDroppedAlone)
         },
         [](GameSaveData& run) { run.PurchasedData.Set(99, 1); },
         [](GameSaveData& run) { run.PurchasedData.Set(7, 100'001); },
+        [](GameSaveData& run) { run.PurchasedData.Set(6, 6); }, // one more than the shop sells
+        [](GameSaveData& run) { run.Cell = -1000; },
+        [](GameSaveData& run) { run.Cell = Player::MaxCell + 1; },
         [](GameSaveData& run) { run.Drand.reset(); },
         [](GameSaveData& run) { run.BrainDatas[0]->ID = 99; },
         [](GameSaveData& run) { run.BrainDatas[0]->ID = 2; }, // an organ where the brain was
@@ -344,9 +437,13 @@ TEST_F(CloudSaveTest, ARunThatDoesNotFitTheTablesIsDroppedAlone)
     endless.CurEndlessLevelID = 1;
     endless.EndlessLevelDrand = DRandom(2);
     endless.LevelCount = 100'000;
+    endless.PurchasedData.Set(6, 5);
+    endless.Cell = Player::MaxCell;
     Save(++progress);
     ASSERT_TRUE(Load());
-    EXPECT_EQ(Require(GameSaveData::GetData()).LevelCount, 100'000);
+    const GameSaveData& kept = Require(GameSaveData::GetData());
+    EXPECT_EQ(std::tuple(kept.LevelCount, kept.PurchasedData.At(6), kept.Cell),
+              std::tuple(100'000, 5, Player::MaxCell));
 }
 
 TEST_F(CloudSaveTest, WithoutABundleTheLocalFilesAreFittedToo)
@@ -388,7 +485,7 @@ TEST_F(CloudSaveTest, AchievementsAreFittedToTheTable)
     EXPECT_EQ(achievements.GetAchievement(3)->StatValue(), 5000);
 }
 
-TEST_F(CloudSaveTest, ACloudTimeOutsideTheCalendarIsIgnoredButItsBytesAreKept)
+TEST_F(CloudSaveTest, ACloudTimeThatIsNoTimeInTheCalendarIsIgnoredButItsBytesAreKept)
 {
     ASSERT_TRUE(Load());
     Save(1);
@@ -401,21 +498,40 @@ TEST_F(CloudSaveTest, ACloudTimeOutsideTheCalendarIsIgnoredButItsBytesAreKept)
     });
     const ExpectedErrors expected("the cloud save's time");
     Online::Database shared(Application::I().DataFolder() + "/backend.sqlite", "");
+    const auto setStamp = [&](const std::string& value) {
+        shared.Execute(fmt::format("UPDATE saves SET modified_at = {} WHERE user = ?", value).c_str(),
+                       PublisherLogInCheck::CurPublisherID);
+    };
+    // Integers outside the calendar, and values of the other types that another program may have stored.
+    const std::string stamps[] = {std::to_string(std::numeric_limits<int64_t>::max()),
+                                  std::to_string(std::numeric_limits<int64_t>::min()),
+                                  std::to_string(DateTime::MaxTicks + 1),
+                                  "-1",
+                                  "'2026-01-02 03:04:05'",
+                                  "NULL",
+                                  "X'0102'",
+                                  "0.5",
+                                  "1e300"};
     int damagedCopies = 0;
-    for (const int64_t ticks : {std::numeric_limits<int64_t>::max(), std::numeric_limits<int64_t>::min(),
-                                DateTime::MaxTicks + 1, int64_t{-1}}) {
+    for (const std::string& stamp : stamps) {
         // Another install's later progress, under a time that cannot be compared.
         const Bytes local = ReadFile(Path());
+        const DateTime localStamp = SaveFiles::StampOf(Path()).value();
         Save(progress + 10);
         const Bytes elsewhere = Cloud().bytes;
-        SaveFiles::WriteStamped(Path(), local, SaveFiles::StampOf(Path()).value());
-        shared.Execute("UPDATE saves SET modified_at = ? WHERE user = ?", ticks, PublisherLogInCheck::CurPublisherID);
+        setStamp(stamp);
 
-        ASSERT_TRUE(Load()) << ticks;
+        // Without a local copy the login goes on with new records, and the bytes are kept.
+        std::filesystem::remove(Path());
+        ASSERT_TRUE(Load()) << stamp;
+        EXPECT_EQ(Progress(), 0) << stamp;
+        EXPECT_EQ(ReadFile(fmt::format("{}.damaged{}", Path(), ++damagedCopies)), elsewhere) << stamp;
+
+        SaveFiles::WriteStamped(Path(), local, localStamp);
+        ASSERT_TRUE(Load()) << stamp;
         EXPECT_EQ(Progress(), progress) << "the local copy is taken";
-        EXPECT_EQ(ReadFile(fmt::format("{}.damaged{}", Path(), ++damagedCopies)), elsewhere) << ticks;
-        ASSERT_TRUE(Load()) << "meeting it again makes no further copy";
-        EXPECT_FALSE(FileExists(fmt::format("{}.damaged{}", Path(), damagedCopies + 1)));
+        EXPECT_FALSE(FileExists(fmt::format("{}.damaged{}", Path(), damagedCopies + 1)))
+            << "meeting it again makes no further copy";
 
         Save(++progress);
         const DateTime written = Cloud().entry.modifiedAt;
@@ -429,18 +545,17 @@ TEST_F(CloudSaveTest, ACloudTimeOutsideTheCalendarIsIgnoredButItsBytesAreKept)
         Save(++progress);
     }
     // At each of the two logins that met it.
-    EXPECT_EQ(expected.Count(), 8);
+    EXPECT_EQ(expected.Count(), 2 * static_cast<int>(std::size(stamps)));
 
     // When the bytes cannot be had, the login goes on as before.
-    shared.Execute("UPDATE saves SET modified_at = ? WHERE user = ?", std::numeric_limits<int64_t>::max(),
-                   PublisherLogInCheck::CurPublisherID);
+    setStamp("'later'");
     Backend().SetDownloadsFail(true);
     ASSERT_TRUE(Load());
     Backend().SetDownloadsFail(false);
     EXPECT_EQ(Progress(), progress);
     EXPECT_FALSE(FileExists(fmt::format("{}.damaged{}", Path(), damagedCopies + 1)));
     Log::RemoveListener(listener);
-    EXPECT_EQ(warnings, 4 * 2 + 1);
+    EXPECT_EQ(warnings, 2 * static_cast<int>(std::size(stamps)) + 1);
     EXPECT_EQ(notKept, 1);
 }
 

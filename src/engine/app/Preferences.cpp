@@ -7,8 +7,10 @@
 
 #include <algorithm>
 #include <charconv>
+#include <fmt/format.h>
 #include <memory>
 #include <utility>
+#include <vector>
 
 namespace Engine {
 
@@ -23,7 +25,8 @@ Preferences& Preferences::I()
 }
 
 // A line is a number, a blank and the key. A line that is not is skipped alone, so that the next write keeps every
-// other key; line ends may be CRLF.
+// other key. Line ends may be LF, CRLF or CR, and a leading UTF-8 byte-order mark is skipped, as editors write them.
+// However many lines are bad, one warning tells of them.
 Preferences::Preferences(std::string file) : m_file(std::move(file))
 {
     if (m_file.empty() || !FileExists(m_file))
@@ -35,14 +38,17 @@ Preferences::Preferences(std::string file) : m_file(std::move(file))
         Log::Warning("the preferences were not read: {}", error.what());
         return;
     }
-    int number = 0;
-    for (std::string_view rest = text; !rest.empty();) {
-        const size_t end = std::min(rest.find('\n'), rest.size());
+    constexpr size_t LinesNamed = 5;
+    std::vector<int> badLines;
+    int badCount = 0;
+    std::string_view rest = text;
+    if (rest.starts_with("\xEF\xBB\xBF"))
+        rest.remove_prefix(3);
+    for (int number = 1; !rest.empty(); ++number) {
+        const size_t end = std::min(rest.find_first_of("\r\n"), rest.size());
         std::string_view line = rest.substr(0, end);
-        rest.remove_prefix(std::min(end + 1, rest.size()));
-        ++number;
-        if (line.ends_with('\r'))
-            line.remove_suffix(1);
+        rest.remove_prefix(end);
+        rest.remove_prefix(rest.starts_with("\r\n") ? 2 : std::min<size_t>(rest.size(), 1));
         line.remove_prefix(std::min(line.find_first_not_of(" \t"), line.size()));
         if (line.empty())
             continue;
@@ -50,10 +56,16 @@ Preferences::Preferences(std::string file) : m_file(std::move(file))
         int value = 0;
         const auto [past, error] = std::from_chars(line.data(), line.data() + line.size(), value);
         if (error != std::errc() || past == line.data() + line.size() || *past != ' ') {
-            Log::Warning("{} line {} is not a number, a blank and a key; it is skipped", m_file, number);
+            if (++badCount <= static_cast<int>(LinesNamed))
+                badLines.push_back(number);
             continue;
         }
         m_values.Set(std::string(past + 1, line.data() + line.size()), value);
+    }
+    if (badCount > 0) {
+        const char* lines = badCount == 1 ? "line" : "lines";
+        Log::Warning("{}: {} {} ({} {}{}) skipped, as not a number, a blank and a key", m_file, badCount, lines, lines,
+                     fmt::join(badLines, ", "), badCount > static_cast<int>(LinesNamed) ? ", ..." : "");
     }
 }
 

@@ -3,6 +3,9 @@
 #include "base/Clock.h"
 #include "base/Entropy.h"
 #include "base/Error.h"
+#include "base/Log.h"
+
+#include <limits>
 
 namespace Online {
 
@@ -89,6 +92,12 @@ void LocalBackend::PutSave(const std::string& userId, const CloudSaveEntry& entr
                        " ?1, ?2, ?3, ?4, ?5, ?6, ?7)",
                        userId, entry.name, entry.summary, entry.modifiedAt.Ticks, entry.playedTime, entry.progressValue,
                        bytes);
+    // A trigger that another program has added may drop or change the row without an error.
+    if (!m_database
+             .Select("SELECT 1 FROM saves WHERE user = ?1 AND name = ?2 AND modified_at IS ?3 AND bytes IS ?4", userId,
+                     entry.name, entry.modifiedAt.Ticks, bytes)
+             .Step())
+        Fail("the backend does not keep the save \"{}\" as it was given", entry.name);
 }
 
 std::vector<LocalBackend::StoredSave> LocalBackend::Saves(const std::string& userId)
@@ -96,7 +105,8 @@ std::vector<LocalBackend::StoredSave> LocalBackend::Saves(const std::string& use
     std::vector<StoredSave> saves;
     // The size in bytes, also of text that another program may have put in their place.
     Statement row = m_database.Select("SELECT id, name, summary, modified_at, played_time, progress,"
-                                      " iif(typeof(bytes) = 'blob', length(bytes), length(CAST(bytes AS BLOB)))"
+                                      " iif(typeof(bytes) = 'blob', length(bytes), length(CAST(bytes AS BLOB))),"
+                                      " typeof(modified_at), quote(modified_at)"
                                       " FROM saves WHERE user = ? ORDER BY id",
                                       userId);
     while (row.Step()) {
@@ -108,21 +118,29 @@ std::vector<LocalBackend::StoredSave> LocalBackend::Saves(const std::string& use
         save.entry.playedTime = row.Real(4);
         save.entry.progressValue = static_cast<int32_t>(row.Integer(5));
         save.size = row.Integer(6);
+        // Read as an integer, text, a blob or a fraction would pass for a time that the save does not have.
+        if (const std::string type = row.Text(7); type != "integer") {
+            Log::Warning("the cloud save \"{}\" has a time of type {}, which is no time", save.entry.name, type);
+            save.entry.modifiedAt = {std::numeric_limits<int64_t>::min()};
+        }
+        save.stored = row.Text(8);
     }
     return saves;
 }
 
 std::vector<uint8_t> LocalBackend::SaveBytes(const std::string& userId, const StoredSave& listed, size_t maxBytes)
 {
-    // One statement, so that the size that is checked is that of the bytes that are read.
+    // One statement, so that the size that is checked is that of the bytes that are read. The time is compared as it
+    // was listed, whatever its type.
     Statement row = m_database.Select("SELECT size, iif(size <= ?4, bytes, NULL) FROM (SELECT bytes,"
                                       " iif(typeof(bytes) = 'blob', length(bytes), length(CAST(bytes AS BLOB))) AS size"
-                                      " FROM saves WHERE id = ?1 AND user = ?2 AND modified_at = ?3)",
-                                      listed.id, userId, listed.entry.modifiedAt.Ticks, static_cast<int64_t>(maxBytes));
+                                      " FROM saves WHERE id = ?1 AND user = ?2 AND quote(modified_at) = ?3)",
+                                      listed.id, userId, listed.stored, static_cast<int64_t>(maxBytes));
     if (!row.Step())
         Fail("the cloud save \"{}\" has changed since it was listed", listed.entry.name);
     if (const int64_t size = row.Integer(0); size > static_cast<int64_t>(maxBytes))
-        Fail("the cloud save \"{}\" is refused: its {} bytes are more than {}", listed.entry.name, size, maxBytes);
+        throw TooLarge(fmt::format("the cloud save \"{}\" is refused: its {} bytes are more than {}", listed.entry.name,
+                                   size, maxBytes));
     return row.Blob(1);
 }
 

@@ -13,7 +13,8 @@ public:
     struct StoredSave {
         int64_t id = 0;
         CloudSaveEntry entry;
-        int64_t size = 0; // of the bytes
+        int64_t size = 0;   // of the bytes
+        std::string stored; // the time exactly as stored, of whatever type, as SQL
     };
 
     explicit LocalBackend(const std::string& path);
@@ -26,12 +27,14 @@ public:
     void ReachAchievement(const std::string& userId, const std::string& displayId);
     std::vector<std::string> ReachedAchievements(const std::string& userId);
 
+    // Throws, as for a refusal, when the database does not keep it as given.
     void PutSave(const std::string& userId, const CloudSaveEntry& entry, std::span<const uint8_t> bytes);
     // The user's saves without their bytes. A time is given as stored, also one that the calendar does not hold, so
-    // that the caller can keep such a save's bytes before its own replace them.
+    // that the caller can keep such a save's bytes before its own replace them. One that is not an integer is given
+    // as the earliest tick count, which no calendar holds.
     std::vector<StoredSave> Saves(const std::string& userId);
-    // The bytes of one of the user's saves as listed. Throws when they are longer than `maxBytes`, which it finds out
-    // before reading them, or when the save has changed or gone since it was listed.
+    // The bytes of one of the user's saves as listed. Throws TooLarge when they are longer than `maxBytes`, which it
+    // finds out before reading them, and another Error when the save has changed or gone since it was listed.
     std::vector<uint8_t> SaveBytes(const std::string& userId, const StoredSave& listed, size_t maxBytes);
 
     // A board holds one UTC day. Without `overwrite` it keeps the user's best.

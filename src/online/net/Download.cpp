@@ -37,12 +37,19 @@ bool IsLoopback(const std::string& host)
     return host == "localhost" || host == "[::1]";
 }
 
+struct Received {
+    std::vector<uint8_t> bytes;
+    bool tooLarge = false;
+};
+
 size_t Append(char* data, size_t, size_t count, void* target)
 {
-    auto& bytes = *static_cast<std::vector<uint8_t>*>(target);
-    if (count > MaxDownloadBytes - bytes.size())
+    auto& received = *static_cast<Received*>(target);
+    if (count > MaxDownloadBytes - received.bytes.size()) {
+        received.tooLarge = true;
         return 0;
-    bytes.insert(bytes.end(), data, data + count);
+    }
+    received.bytes.insert(received.bytes.end(), data, data + count);
     return count;
 }
 
@@ -64,7 +71,7 @@ std::vector<uint8_t> Download(const std::string& url, std::chrono::milliseconds 
     if (!curl)
         Fail("cannot start the download of \"{}\"", url);
 
-    std::vector<uint8_t> bytes;
+    Received received;
     curl_easy_setopt(curl, CURLOPT_CURLU, parsed.get());
     curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(curl, CURLOPT_MAXREDIRS, MaxRedirects);
@@ -73,18 +80,22 @@ std::vector<uint8_t> Download(const std::string& url, std::chrono::milliseconds 
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(timeLimit.count()));
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, Append);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &bytes);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &received);
     if (loopback)
         curl_easy_setopt(curl, CURLOPT_NOPROXY, "*"); // a proxy would carry plain http off this machine
 
-    if (const CURLcode code = curl_easy_perform(curl); code != CURLE_OK)
+    const CURLcode code = curl_easy_perform(curl);
+    if (received.tooLarge)
+        throw TooLarge(
+            fmt::format("the download of \"{}\" is refused: it is longer than {} bytes", url, MaxDownloadBytes));
+    if (code != CURLE_OK)
         Fail("the download of \"{}\" failed: {}", url, curl_easy_strerror(code));
 
     long status = 0;
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
     if (scheme != "file" && status != 200)
         Fail("the download of \"{}\" ended with status {}", url, status);
-    return bytes;
+    return std::move(received.bytes);
 }
 
 std::string FileUrl(const std::string& path)

@@ -26,7 +26,8 @@ public:
     // Stores the file, as it is at the time of the call, in place of the entry of the same name.
     virtual void Upload(const CloudSaveEntry& entry, const std::string& gameFilePath, Reply<> reply) = 0;
     virtual void List(Reply<std::vector<CloudSaveEntry>> reply) = 0;
-    // Fetches the file of a listed entry in full, blocking until it is there. Throws when it cannot be had.
+    // Fetches the file of a listed entry in full, blocking until it is there. Throws when it cannot be had: TooLarge
+    // when it is longer than MaxDownloadBytes.
     virtual std::vector<uint8_t> Fetch(const CloudSaveEntry& entry, std::chrono::milliseconds timeLimit)
     {
         return Download(entry.fileUrl, timeLimit);

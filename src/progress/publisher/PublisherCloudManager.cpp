@@ -63,9 +63,17 @@ Bytes Fetch(const CloudSaveEntry& entry)
     return PublisherModleMgr::Platform().CloudSaves().Fetch(entry, limit);
 }
 
+// A copy too large to be fetched never will be, so it counts as damaged; its bytes cannot be kept.
 Copy Download(const CloudSaveEntry& entry)
 {
-    Copy copy = Open(Fetch(entry));
+    Bytes bytes;
+    try {
+        bytes = Fetch(entry);
+    } catch (const Online::TooLarge& error) {
+        Log::Warning("the cloud save \"{}\" is ignored, as it is too large: {}", entry.name, error.what());
+        return {};
+    }
+    Copy copy = Open(std::move(bytes));
     Log::Info("从网上下载的云存档 url = {0},字节{1} data {2}", entry.fileUrl, copy.bytes.empty(), !copy.bundle);
     return copy;
 }
@@ -201,13 +209,23 @@ Ref<PublisherCloudData> PublisherCloudManager::ChooseBundle(const std::vector<Cl
         localStamp = SaveFiles::StampOf(path());
         chosen = Open(ReadFile(path()));
     }
-    // A local copy of unknown age counts as the older, and is kept aside when the cloud's replaces it.
-    if (entry && (!chosen.bundle || !localStamp || entry->modifiedAt > *localStamp))
-        if (Copy downloaded = Download(*entry); downloaded.bundle) {
+    // A local copy of unknown age counts as the older, and is kept aside when the cloud's replaces it. One whose file
+    // may not have been able to hold its time may be the later: it is taken, and the cloud's kept aside.
+    if (entry && (!chosen.bundle || !localStamp || entry->modifiedAt > *localStamp)) {
+        const bool orderUnknown =
+            chosen.bundle && localStamp && SaveFiles::MayHaveLostItsTime(path(), entry->modifiedAt);
+        if (Copy downloaded = Download(*entry); downloaded.bundle && orderUnknown) {
+            if (downloaded.bytes != chosen.bytes)
+                SaveFiles::SetAside(path(), downloaded.bytes,
+                                    fmt::format("the cloud save's time, {}, is one that this disk cannot hold, so it "
+                                                "may be older than the local copy, which is taken",
+                                                entry->modifiedAt.ToString()));
+        } else if (downloaded.bundle) {
             if (chosen.bundle && !localStamp)
                 SaveFiles::SetAside(path(), chosen.bytes, "the file's time lies outside the calendar");
             chosen = std::move(downloaded);
         }
+    }
 
     if (chosen.bundle)
         Reconcile(chosen);

@@ -2,9 +2,11 @@
 
 #include "data/CsvManager.h"
 #include "data/rows/LevelRows.h"
+#include "data/rows/LootRows.h"
 #include "data/rows/NodeRows.h"
 #include "framework/records/IReadableBuffer.h"
 #include "framework/records/IWriteableBuffer.h"
+#include "progress/Player.h"
 #include "shell/GameVersion.h"
 
 namespace Velmora {
@@ -88,10 +90,14 @@ std::optional<std::string> GameSaveData::FindDefect() const
             if (id != 0 && !tables.GetCsvCharacterSkill(id))
                 return fmt::format("there is no daily talent {}", id);
 
+    // Cells are never spent below none nor gained past the cap, and the shop sells no more than a row's most.
+    if (Cell < 0 || Cell > Player::MaxCell)
+        return fmt::format("a run cannot hold {} cells", Cell);
     for (const auto& [id, count] : PurchasedData) {
-        if (!tables.GetCsvBattlePurchase(id))
+        const CsvBattlePurchase* row = tables.GetCsvBattlePurchase(id);
+        if (!row)
             return fmt::format("there is no purchase {}", id);
-        if (count < 0 || count > MaxPurchaseCount)
+        if (count < 0 || count > std::min(row->MaxCount(), MaxPurchaseCount))
             return fmt::format("purchase {} was made {} times", id, count);
     }
 

@@ -31,14 +31,21 @@ Ref<Record> Decode(const Bytes& bytes)
     return record;
 }
 
-// Keeps bytes that cannot be used next to the file that they belong to, where no save overwrites them, and logs the
-// reason as an error. Throws when they cannot be kept.
+// Keeps bytes that cannot be used next to the file that they belong to, under the first name of a damaged copy that
+// nothing else has taken, where no save overwrites them, and logs the reason as an error. Throws when they cannot be
+// kept.
 void SetAside(const std::string& path, const Bytes& bytes, std::string_view reason);
 
-// A file's modification time, in UTC and whole seconds. None, with a warning, for a time that the calendar does not
-// hold, which another program may have given it.
+// A file's modification time, in UTC and whole seconds, or the time that WriteStamped gave it where the disk could not
+// hold that. None, with a warning, for a time that the calendar does not hold, which another program may have given it.
 std::optional<DateTime> StampOf(const std::string& path);
-// Replaces bytes and modification time in one step. Throws, leaving the old file, when that fails.
+// Whether the file's time may be one that the disk gave it in place of one as late as `later`: when the disk gives
+// `later` the very time that the file has, and no true time was kept for it, as by an older version. Asks the disk
+// with a file of its own.
+bool MayHaveLostItsTime(const std::string& path, DateTime later);
+// Replaces bytes and modification time in one step, first moving a folder of that name to where damaged copies go.
+// Where the disk changes the time, the true one is kept beside the file. Throws, leaving the old file, when the bytes
+// cannot be written.
 void WriteStamped(const std::string& path, const Bytes& bytes, DateTime stamp);
 
 } // namespace Velmora::SaveFiles

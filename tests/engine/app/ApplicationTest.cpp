@@ -45,18 +45,28 @@ TEST(Preferences, SurviveARestartAndADamagedFile)
     EXPECT_FALSE(reopened.HasKey("garbage"));
 }
 
-TEST(Preferences, ABadLineIsSkippedAloneAndCrlfIsRead)
+TEST(Preferences, BadLinesAreSkippedAloneWithOneWarningAndEveryLineEndIsRead)
 {
     struct Case {
-        const char* text;
-        std::vector<std::string> badLines;
+        std::string text;
+        std::string warning; // empty for none
     };
     const Case cases[] = {
-        {"1 tutorial1\ngarbage\n2 tutorial2\n", {"line 2"}},
-        {"1 tutorial1\r\n2 tutorial2\r\n", {}},
-        {"1 tutorial1\n\n  \r\n2 tutorial2", {}},
-        {"99999999999 too big\n1 tutorial1\n7\n2 tutorial2\n", {"line 1", "line 3"}},
-        {"x1 tutorial1\n1 tutorial1\n2\ttutorial2\n2 tutorial2\n", {"line 1", "line 3"}},
+        {"1 tutorial1\ngarbage\n2 tutorial2\n", "1 line (line 2) "},
+        {"1 tutorial1\r\n2 tutorial2\r\n", ""},
+        {"1 tutorial1\r2 tutorial2\r", ""},
+        {"\xEF\xBB\xBF"
+         "1 tutorial1\n2 tutorial2\n",
+         ""},
+        {"\xEF\xBB\xBF"
+         "1 tutorial1\r2 tutorial2",
+         ""},
+        {"1 tutorial1\n\n  \r\n\r\r2 tutorial2", ""},
+        {"99999999999 too big\n1 tutorial1\n7\n2 tutorial2\n", "2 lines (lines 1, 3) "},
+        {"x1 tutorial1\r\n1 tutorial1\r2\ttutorial2\n2 tutorial2\n", "2 lines (lines 1, 3) "},
+        {"\xEF\xBB\xBF\xEF\xBB\xBF"
+         "0 x\n1 tutorial1\n2 tutorial2\n",
+         "1 line (line 1) "},
     };
     for (const Case& c : cases) {
         const Testing::TempFolder folder;
@@ -70,9 +80,10 @@ TEST(Preferences, ABadLineIsSkippedAloneAndCrlfIsRead)
         Preferences(file).SetInt("notice", 3);
         Log::RemoveListener(listener);
 
-        ASSERT_EQ(warnings.size(), c.badLines.size()) << c.text;
-        for (size_t i = 0; i < warnings.size(); ++i)
-            EXPECT_NE(warnings[i].find(c.badLines[i] + " "), std::string::npos) << warnings[i];
+        ASSERT_EQ(warnings.size(), c.warning.empty() ? 0U : 1U) << c.text;
+        if (!c.warning.empty()) {
+            EXPECT_NE(warnings[0].find(c.warning), std::string::npos) << warnings[0];
+        }
         const Preferences rewritten(file);
         EXPECT_EQ(rewritten.GetInt("tutorial1"), 1) << c.text;
         EXPECT_EQ(rewritten.GetInt("tutorial2"), 2) << c.text;
@@ -80,6 +91,26 @@ TEST(Preferences, ABadLineIsSkippedAloneAndCrlfIsRead)
         EXPECT_EQ(ReadTextFile(file), "1 tutorial1\n2 tutorial2\n3 notice\n") << c.text;
     }
     EXPECT_ANY_THROW(Preferences("").SetInt("carriage\r", 1));
+}
+
+TEST(Preferences, AMillionBadLinesCostOneWarning)
+{
+    const Testing::TempFolder folder;
+    const std::string file = folder / "preferences.txt";
+    std::string text = "1 tutorial1\n";
+    for (int line = 0; line < 1'000'000; ++line)
+        text += "not a preference\n";
+    WriteFileAtomic(file, text);
+    std::vector<std::string> warnings;
+    const int listener = Log::AddListener([&](const LogEntry& entry) {
+        if (entry.level == LogLevel::Warning)
+            warnings.push_back(entry.message);
+    });
+    const Preferences read(file);
+    Log::RemoveListener(listener);
+    EXPECT_EQ(read.GetInt("tutorial1"), 1);
+    ASSERT_EQ(warnings.size(), 1U);
+    EXPECT_NE(warnings[0].find("1000000 lines (lines 2, 3, 4, 5, 6, ...) "), std::string::npos) << warnings[0];
 }
 
 } // namespace
