@@ -121,16 +121,17 @@ TEST_F(ScrollMarksTest, EachListShowsAMarkOnlyTowardsWhatLiesBeyondItsViewAndNoM
     for (const auto& [id, row] : CsvManager::I().GetCsvCharacters())
         GameData::I().UnlockCharacter(id);
     std::vector<Scene> scenes;
-    // Each character in turn, for the longest facts.
-    for (size_t i = 0; i < CsvManager::I().GetCsvCharacters().Size(); ++i)
+    // Each character in turn, from the first, for the longest facts.
+    const size_t characters = CsvManager::I().GetCsvCharacters().Size();
+    for (size_t i = 0; i < characters; ++i)
         scenes.push_back({"UISelectCharacter",
-                          [i] {
+                          [i, characters] {
                               if (i == 0)
                                   UIManager::I().HideAllUIContent();
                               auto& screen = OpenScreen<UISelectCharacter>("UISelectCharacter");
                               screen.ShowUI();
-                              if (i > 0)
-                                  screen.OnDirectionMove(InputDirection::Right);
+                              for (size_t step = 0; step < (i == 0 ? characters : 1); ++step)
+                                  screen.OnDirectionMove(i == 0 ? InputDirection::Left : InputDirection::Right);
                           },
                           {"CharacterScroll"}});
     const std::vector<Scene> inRun{

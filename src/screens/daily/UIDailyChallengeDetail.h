@@ -9,6 +9,7 @@ class Text;
 
 namespace Velmora {
 
+class CharacterFeatureUnit;
 class CharacterHpShell;
 class CsvActor;
 class CsvCharacter;
@@ -33,11 +34,13 @@ private:
     Ref<Text> CharacterNameText;
     Ref<Text> CharacterMoveSpeedText;
     Ref<Text> CharacterDescText;
-    Ref<Text> CharacterFeatureText;
+    // The parent of the talents' lines.
+    Ref<SceneObject> CharacterFeatureTrans;
     Ref<Text> DifficultyFeatureText;
     Ref<Velmora::GeneralBottomBtns> GeneralBottomBtns;
 
     std::vector<Ref<CharacterHpShell>> hpShells;
+    std::vector<Ref<CharacterFeatureUnit>> featureLines;
 };
 
 } // namespace Velmora
