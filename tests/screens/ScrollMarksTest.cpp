@@ -57,16 +57,26 @@ protected:
         UISelectDifficulty::CreateNewGame(day.CharacterID, Difficulty::Daily, false, false, true, day);
     }
 
-    // Every vertical list of the screen that overflows, scrolled to its top and to its bottom. Returns their names.
+    // Every vertical list of the screen that overflows, scrolled to its top and to its bottom; one that fits shows no
+    // mark. Returns the names of those that overflow.
     std::vector<std::string> CheckLists(const std::string& screen, const std::string& shots)
     {
         std::vector<std::string> seen;
         SceneObject& root = Session().Await(screen, 1);
         for (const Ref<ScrollView>& scroll : root.GetAllInChildren<ScrollView>()) {
-            if (!scroll->vertical || !UIExt::VerticalOverflow(*scroll))
+            const std::string list = fmt::format("{}/{}", screen, scroll->Owner().name);
+            if (!scroll->vertical || !scroll->Owner().IsActiveInHierarchy())
                 continue;
-            seen.push_back(scroll->Owner().name);
-            CheckEnds(*scroll, fmt::format("{}/{}", screen, scroll->Owner().name), shots);
+            if (UIExt::VerticalOverflow(*scroll)) {
+                seen.push_back(scroll->Owner().name);
+                CheckEnds(*scroll, list, shots);
+                continue;
+            }
+            for (const char* name : {"MoreAbove", "MoreBelow"}) {
+                const SceneObject* mark = scroll->Owner().Find(name);
+                EXPECT_FALSE(mark && mark->IsActiveInHierarchy())
+                    << list << " " << shots << " fits, yet shows " << name;
+            }
         }
         return seen;
     }
