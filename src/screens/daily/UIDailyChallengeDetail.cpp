@@ -4,9 +4,9 @@
 #include "data/rows/ActorRows.h"
 #include "data/rows/CharacterRows.h"
 #include "data/rows/LevelRows.h"
+#include "data/text/TermExtract.h"
 #include "engine/ui/Text.h"
 #include "screens/common/UnitList.h"
-#include "screens/lobby/CharacterFeatureUnit.h"
 #include "screens/newrun/CharacterHpShell.h"
 #include "screens/newrun/SelCharacterUnit.h"
 #include "ui/widgets/GeneralBottomBtns.h"
@@ -21,7 +21,7 @@ void UIDailyChallengeDetail::Bind(Fields& fields)
     fields.Required("CharacterNameText", CharacterNameText);
     fields.Required("CharacterMoveSpeedText", CharacterMoveSpeedText);
     fields.Required("CharacterDescText", CharacterDescText);
-    fields.Required("CharacterFeatureTrans", CharacterFeatureTrans);
+    fields.Required("CharacterFeatureText", CharacterFeatureText);
     fields.Required("DifficultyFeatureText", DifficultyFeatureText);
     fields.Required("GeneralBottomBtns", GeneralBottomBtns);
 }
@@ -61,7 +61,10 @@ void UIDailyChallengeDetail::ShowCharecterTextContent(const CsvCharacter& charac
     CharacterNameText->SetText(character.name());
     CharacterMoveSpeedText->SetText(std::to_string(actor.move_speed));
     CharacterDescText->SetText(character.desc());
-    CharacterFeatureUnit::ShowAll(featureLines, character.TalentSkills(), *CharacterFeatureTrans);
+    std::string talents;
+    for (const int32_t id : character.TalentSkills())
+        talents += TermExtract::ExtractTerm(tables.GetCsvCharacterSkillDic().At(id).desc()) + "\n";
+    CharacterFeatureText->SetText(talents);
     DifficultyFeatureText->SetText(tables.GetCsvDifficultys().At(static_cast<int32_t>(Difficulty::Daily)).desc());
 }
 

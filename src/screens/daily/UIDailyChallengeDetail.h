@@ -9,7 +9,6 @@ class Text;
 
 namespace Velmora {
 
-class CharacterFeatureUnit;
 class CharacterHpShell;
 class CsvActor;
 class CsvCharacter;
@@ -34,13 +33,11 @@ private:
     Ref<Text> CharacterNameText;
     Ref<Text> CharacterMoveSpeedText;
     Ref<Text> CharacterDescText;
-    // The parent of the talents' lines.
-    Ref<SceneObject> CharacterFeatureTrans;
+    Ref<Text> CharacterFeatureText;
     Ref<Text> DifficultyFeatureText;
     Ref<Velmora::GeneralBottomBtns> GeneralBottomBtns;
 
     std::vector<Ref<CharacterHpShell>> hpShells;
-    std::vector<Ref<CharacterFeatureUnit>> featureLines;
 };
 
 } // namespace Velmora
