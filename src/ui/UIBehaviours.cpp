@@ -36,6 +36,7 @@
 #include "ui/widgets/ImageSwitch.h"
 #include "ui/widgets/LocalizedFontAndSizeEvent.h"
 #include "ui/widgets/MoreHint.h"
+#include "ui/widgets/ScrollMarks.h"
 #include "ui/widgets/SettingSwitch.h"
 #include "ui/widgets/SimpleAnimation.h"
 #include "ui/widgets/StandardRectCtrl.h"
@@ -98,6 +99,7 @@ void RegisterUIBehaviours(BehaviourRegistry& registry)
     registry.Add<ImageSwitch>("ImageSwitch");
     registry.Add<LocalizedFontAndSizeEvent>("LocalizedFontAndSizeEvent");
     registry.Add<MoreHint>("MoreHint");
+    registry.Add<ScrollMarks>("ScrollMarks");
     registry.Add<SettingSwitch>("SettingSwitch");
     registry.Add<SimpleAnimation>("SimpleAnimation");
     registry.Add<StandardRectCtrl>("StandardRectCtrl");

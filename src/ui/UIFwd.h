@@ -23,6 +23,7 @@ class CsvSkillNode;
 class GeneralBottomBtns;
 class Highlightable;
 class MoreHint;
+class ScrollMarks;
 class OrganIcon;
 class OrganMark;
 class SkillNodeInfoUnit;

@@ -2,8 +2,6 @@
 #include "data/rows/MetaRows.h"
 #include "data/rows/NodeRows.h"
 #include "data/text/Localize.h"
-#include "engine/ui/Graphic.h"
-#include "engine/ui/ScrollView.h"
 #include "nodegraph/BrainNode.h"
 #include "nodegraph/SkillNode.h"
 #include "nodegraph/SkillNodeEx.h"
@@ -312,75 +310,6 @@ TEST_F(RunScreens, LootAndTheLargestOfferFit)
             .ShowUI(RandomManager::I().GetRandomSkillNode(player, count, 0), UISelectSkillNodeReward::Mode::Purchase);
         ExpectTidy("UISelectSkillNodeReward", std::to_string(count));
         Tap(fmt::format("Offer{}", count));
-    }
-}
-
-TEST_F(RunScreens, TheLootGridsMoreBelowMarkCoversNoIcon)
-{
-    // How far the mark bobs above its place.
-    constexpr float Bob = 2;
-    Player& player = StartBetweenLevels();
-    // Four full rows: more than the grid shows at once.
-    player.LevelLooted = RandomManager::I().GetRandomSkillNode(player, 16, 0);
-    OpenScreen<UILevelReward>("UILevelReward").ShowUI();
-    for (const Vector2Int size : {Vector2Int{960, 540}, Vector2Int{1260, 540}}) {
-        Session().Resize(size);
-        ScrollView& scroll = Require(Session().Await("UILevelReward/IconScroll", 1).Get<ScrollView>());
-        for (const float position : {1.0f, 0.0f}) {
-            scroll.SetNormalizedPosition(Axis::Vertical, position);
-            Run(0.1f);
-            ASSERT_TRUE(Shown("UILevelReward/Loot/MoreHint"));
-            Rect mark = Drive::CanvasRectOf(Session().Await("UILevelReward/Loot/MoreHint", 1));
-            mark.height += Bob;
-            const Rect view = Drive::CanvasRectOf(scroll.Viewport().Owner());
-            for (const Ref<Graphic>& graphic : scroll.Content().Owner().GetAllInChildren<Graphic>()) {
-                const Rect drawn = Drive::CanvasRectOf(graphic->Owner());
-                if (drawn.Overlaps(view) && drawn.Intersection(view).Overlaps(mark))
-                    ADD_FAILURE() << size.x << " at " << position << ": " << graphic->Owner().name;
-            }
-        }
-    }
-}
-
-TEST_F(RunScreens, TheLobbysMoreBelowMarkCoversNoLineOfADailyRunsFeatures)
-{
-    // How far the mark bobs above its place.
-    constexpr float Bob = 2;
-    // A day whose talents and challenge, one of them on two lines, are more than the panel shows at once.
-    const DailyChallengeContent day =
-        DailyChallengeManager::I().RandomChallengeContent(DateTime::FromDate(2026, 1, 27, 12));
-    UIManager::I().HideAllUIContent();
-    UISelectDifficulty::CreateNewGame(day.CharacterID, Difficulty::Daily, false, false, true, day);
-    Play("wait UICombatStage");
-    EventHub::I().NotifyManuallyStopBattle();
-    UIManager::I().HideAllUIContent();
-    Player::I().CurLevelFinished = true;
-    RewardFlow::GoOn();
-    for (const Vector2Int size : {Vector2Int{960, 540}, Vector2Int{1260, 540}}) {
-        Session().Resize(size);
-        Run(0.4f);
-        ScrollView& scroll = Require(Session().Await("UILobby/BuffScroll", 1).Get<ScrollView>());
-        for (const float position : {1.0f, 0.0f}) {
-            scroll.SetNormalizedPosition(Axis::Vertical, position);
-            Run(0.1f);
-            ASSERT_TRUE(Shown("UILobby/Features/MoreHint")) << size.x;
-            Rect mark = Drive::CanvasRectOf(Session().Await("UILobby/Features/MoreHint", 1));
-            mark.height += Bob;
-            const Rect view = Drive::CanvasRectOf(scroll.Viewport().Owner());
-            float lowest = view.YMax();
-            for (const Ref<Graphic>& graphic : scroll.Content().Owner().GetAllInChildren<Graphic>()) {
-                // The list's own panel, which lies behind every line.
-                if (&graphic->Owner() == &scroll.Content().Owner())
-                    continue;
-                const Rect drawn = Drive::CanvasRectOf(graphic->Owner());
-                lowest = std::min(lowest, drawn.YMin());
-                if (drawn.Overlaps(view) && drawn.Intersection(view).Overlaps(mark))
-                    ADD_FAILURE() << size.x << " at " << position << ": " << graphic->Owner().name;
-            }
-            if (position == 0) {
-                EXPECT_GE(lowest, view.YMin()) << size.x << ": the last line is cut off at the end";
-            }
-        }
     }
 }
 

@@ -104,9 +104,9 @@ TEST_F(OrganPanelTest, EveryOrganFitsANarrowPanelInEveryLanguage)
         ADD_FAILURE() << text;
 }
 
-TEST_F(OrganPanelTest, TheMoreBelowMarkCoversNoLineAtEitherEndOfTheList)
+TEST_F(OrganPanelTest, EachMarkShowsOnlyTowardsMoreLinesAndNeitherCoversOne)
 {
-    // How far the mark bobs above its place.
+    // How far a mark bobs beyond its place, either way.
     constexpr float Bob = 2;
     const GameLanguage before = GameData::I().GameLanguage;
     GameData::I().GameLanguage = GameLanguage::Japanese;
@@ -122,20 +122,24 @@ TEST_F(OrganPanelTest, TheMoreBelowMarkCoversNoLineAtEitherEndOfTheList)
             if (!UIExt::VerticalOverflow(scroll))
                 return;
             ++overflowing;
-            const RectTransform& hint = RectTransform::Of(Node(panel, "MoreHint"));
-            Rect mark = hint.WorldBounds();
-            mark.height *= (hint.Height() + Bob) / hint.Height();
             for (const float position : {1.0f, 0.0f}) {
                 scroll.SetNormalizedPosition(Axis::Vertical, position);
                 RebuildLayout(panel.Owner());
+                Play();
                 const Rect view = scroll.Viewport().WorldBounds();
-                float lowest = view.YMax();
-                for (const Ref<Graphic>& graphic : scroll.Content().Owner().GetAllInChildren<Graphic>()) {
-                    const Rect drawn = graphic->RectTrans().WorldBounds();
-                    lowest = std::min(lowest, drawn.YMin());
-                    if (drawn.Overlaps(view) && drawn.Intersection(view).Overlaps(mark))
-                        ADD_FAILURE() << what << " at " << position << ": " << graphic->Owner().name;
+                for (const auto& [name, shown] :
+                     {std::pair{"MoreAbove", position == 0}, {"MoreBelow", position == 1}}) {
+                    const RectTransform& hint = RectTransform::Of(Node(panel, name));
+                    EXPECT_EQ(hint.Owner().IsActiveInHierarchy(), shown) << what << " at " << position << ": " << name;
+                    Rect mark = hint.WorldBounds();
+                    const float bob = mark.height * Bob / hint.Height();
+                    mark.y -= bob;
+                    mark.height += 2 * bob;
+                    EXPECT_FALSE(mark.Overlaps(view)) << what << ": " << name << " reaches into the view";
                 }
+                float lowest = view.YMax();
+                for (const Ref<Graphic>& graphic : scroll.Content().Owner().GetAllInChildren<Graphic>())
+                    lowest = std::min(lowest, graphic->RectTrans().WorldBounds().YMin());
                 if (position == 0) {
                     EXPECT_GE(lowest, view.YMin()) << what << ": the last line is cut off at the end";
                 }

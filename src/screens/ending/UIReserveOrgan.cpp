@@ -91,7 +91,6 @@ void UIReserveOrgan::OnFrame()
 {
     if (scrollDown && SkillNodeInfoUnit->Owner().IsActiveInHierarchy())
         SkillNodeInfoUnit->ManualScroll(scrollDown.Direction());
-    MoreHint->Owner().SetActive(UIExt::VerticalOverflow(*ScrollRect));
 }
 
 void UIReserveOrgan::SetCurIcon(SkillNodeIcon& icon)

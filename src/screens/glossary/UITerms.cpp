@@ -48,13 +48,6 @@ void UITerms::OnCreate()
     AddHotkeyDirctionInput(HotkeyDefine::DirectionMove, move);
 }
 
-void UITerms::OnAfterFrame()
-{
-    UIMain::OnAfterFrame();
-    ListMoreHint->Owner().SetActive(UIExt::VerticalOverflow(*TermListScroll));
-    DetailMoreHint->Owner().SetActive(UIExt::VerticalOverflow(*DetailScroll));
-}
-
 void UITerms::ShowUI()
 {
     if (!TermUnits.empty())

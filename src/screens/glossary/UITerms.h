@@ -23,7 +23,6 @@ public:
 
     void Bind(Fields& fields) override;
     void OnCreate() override;
-    void OnAfterFrame() override;
 
 private:
     void SetCurUnit(TermUnit& unit);

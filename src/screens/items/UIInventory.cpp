@@ -86,12 +86,6 @@ void UIInventory::OnFrame()
         ItemInfoUnit->ManualScroll(*moveVertical);
 }
 
-void UIInventory::OnAfterFrame()
-{
-    UIMain::OnAfterFrame();
-    ScrollMoreHint->Owner().SetActive(curType == ItemType::Potion && UIExt::VerticalOverflow(*PotionScrollRect));
-}
-
 void UIInventory::ShowUI()
 {
     Skills.clear();

@@ -29,7 +29,6 @@ public:
     void Bind(Fields& fields) override;
     void OnCreate() override;
     void OnFrame() override;
-    void OnAfterFrame() override;
     void OnDestroy() override;
 
 private:

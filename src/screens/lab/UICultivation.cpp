@@ -51,12 +51,6 @@ void UICultivation::OnCreate()
     EntryList::Chain(cultivationUnits);
 }
 
-void UICultivation::OnAfterFrame()
-{
-    UIMain::OnAfterFrame();
-    MoreDetailHint->Owner().SetActive(UIExt::VerticalOverflow(*DetailScroll));
-}
-
 void UICultivation::SetCurUnit(CultivationUnit& unit)
 {
     curUnit = unit;

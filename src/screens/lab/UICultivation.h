@@ -25,7 +25,6 @@ public:
 
     void Bind(Fields& fields) override;
     void OnCreate() override;
-    void OnAfterFrame() override;
 
 private:
     void SetCurUnit(CultivationUnit& unit);

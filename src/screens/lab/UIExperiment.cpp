@@ -69,12 +69,6 @@ void UIExperiment::OnDestroy()
     EventHub::I().OnNotifySetInfoDetail -= Handler(this, &UIExperiment::OnNotifySetInfoDetail);
 }
 
-void UIExperiment::OnAfterFrame()
-{
-    UIMain::OnAfterFrame();
-    MoreDetailHint->Owner().SetActive(UIExt::VerticalOverflow(*UnitListScroll));
-}
-
 void UIExperiment::ShowUI(int32_t cid, int32_t mid)
 {
     CID = cid;

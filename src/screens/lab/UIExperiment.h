@@ -27,7 +27,6 @@ public:
 
     void Bind(Fields& fields) override;
     void OnCreate() override;
-    void OnAfterFrame() override;
     void OnDestroy() override;
 
 private:

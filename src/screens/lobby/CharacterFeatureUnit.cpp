@@ -4,6 +4,7 @@
 #include "data/rows/CharacterRows.h"
 #include "data/text/TermExtract.h"
 #include "engine/ui/Text.h"
+#include "screens/common/UnitList.h"
 
 namespace Velmora {
 
@@ -27,6 +28,14 @@ void CharacterFeatureUnit::SetContent(int32_t id)
         if (type == row.skill_type)
             text->SetText(TermExtract::ExtractTerm(row.desc()));
     }
+}
+
+void CharacterFeatureUnit::ShowAll(std::vector<Ref<CharacterFeatureUnit>>& lines, const std::vector<int32_t>& ids,
+                                   SceneObject& parent)
+{
+    ShowUnits(lines, SizeOf(ids), "CharacterFeatureUnit", parent);
+    for (size_t i = 0; i < ids.size(); ++i)
+        lines[i]->SetContent(ids[i]);
 }
 
 } // namespace Velmora

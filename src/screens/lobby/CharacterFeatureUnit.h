@@ -13,6 +13,9 @@ class CharacterFeatureUnit final : public UIContent {
 public:
     // `id` is a CharacterSkill row.
     void SetContent(int32_t id);
+    // Shows a line for each talent under `parent`, loading lines as needed and hiding those left over.
+    static void ShowAll(std::vector<Ref<CharacterFeatureUnit>>& lines, const std::vector<int32_t>& ids,
+                        SceneObject& parent);
 
     void Bind(Fields& fields) override;
     void TranslatableTextContentDisplay() override { SetContent(m_id); }

@@ -12,7 +12,6 @@
 #include "progress/saves/GameSaveManager.h"
 #include "screens/common/MoveKeys.h"
 #include "screens/common/OpenScreen.h"
-#include "screens/common/UnitList.h"
 #include "screens/lobby/CharacterFeatureUnit.h"
 #include "screens/lobby/LobbyBtn.h"
 #include "screens/lobby/UIShop.h"
@@ -24,6 +23,7 @@
 #include "ui/audio/SoundManager.h"
 #include "ui/widgets/GeneralBottomBtns.h"
 #include "ui/widgets/MoreHint.h"
+#include "ui/widgets/ScrollMarks.h"
 #include "workshop/editor/UISkillWorkshop.h"
 
 namespace Velmora {
@@ -38,15 +38,6 @@ constexpr int UpperModeCount = 3;
 
 constexpr Vector2 pivotDefault{0, 0};
 constexpr Vector2 pivotOnOverflow{0, 1};
-// The strip below the view of an overflowing list that holds the more-below mark and its bob.
-constexpr float moreHintStrip = 24;
-
-void ShowLines(std::vector<Ref<CharacterFeatureUnit>>& lines, const std::vector<int32_t>& ids, SceneObject& parent)
-{
-    ShowUnits(lines, SizeOf(ids), "CharacterFeatureUnit", parent);
-    for (size_t i = 0; i < ids.size(); ++i)
-        lines[i]->SetContent(ids[i]);
-}
 
 } // namespace
 
@@ -102,26 +93,24 @@ void UILobby::ShowFeatures()
     const Player& player = Player::I();
     const std::vector<int32_t>& talents = player.Character().TalentSkills();
     CharacterFeatureObj->SetActive(!talents.empty());
-    ShowLines(characterFeatureUnits, talents, *CharacterFeatureTrans);
+    CharacterFeatureUnit::ShowAll(characterFeatureUnits, talents, *CharacterFeatureTrans);
 
     std::vector<int32_t> daily;
     for (const Ref<CharacterSkill>& skill : player.DailySkills)
         daily.push_back(Require(skill->CsvCharacterTalent).id);
     DailyChallengeObj->SetActive(player.DailyChallenge);
-    ShowLines(dailyChallengeBuffsUnits, daily, *DailyChallengeBuffTrans);
+    CharacterFeatureUnit::ShowAll(dailyChallengeBuffsUnits, daily, *DailyChallengeBuffTrans);
 }
 
 void UILobby::OnFrame()
 {
     if (scrollDown)
         UIExt::ManualScrollVertical(*BuffScroll, scrollDown.Direction());
-    // Measured against the whole panel, because the view of a list that overflows gives up the mark's strip.
-    const bool overflows = BuffTrans->Height() > RectTransform::Of(Require(BuffScroll->Owner().Parent())).Height();
-    if (const float strip = overflows ? moreHintStrip : 0; BuffScroll->Viewport().SizeDelta().y != -strip) {
-        RectTransform& view = BuffScroll->Viewport();
-        view.SetSizeDelta({0, -strip});
-        view.SetAnchoredPosition({0, strip / 2});
-        // The list's own panel would end at the view; the backing keeps the whole panel behind the mark.
+    // Measured against the whole panel, because only the view of a list that overflows keeps the marks' strips.
+    const bool overflows = BuffTrans->Height() > RectTransform::Of(BuffScroll->Owner()).Height();
+    if (const bool stripsKept = BuffScroll->Viewport().SizeDelta().y != 0; stripsKept != overflows) {
+        Require(BuffScroll->Owner().Get<ScrollMarks>()).KeepStrips(overflows);
+        // The list's own panel would end at the view; the backing keeps the whole panel behind the marks.
         Require(BuffTrans->Owner().Get<Image>()).SetEnabled(!overflows);
         FeaturesBacking->SetActive(overflows);
     }
@@ -129,7 +118,6 @@ void UILobby::OnFrame()
         BuffTrans->SetPivot(pivot);
         BuffScroll->SetNormalizedPosition(Axis::Vertical, pivot.y);
     }
-    MoreHint->Owner().SetActive(overflows);
 }
 
 LobbyBtn& UILobby::ButtonOf(Mode mode) const

@@ -100,12 +100,6 @@ void UIShop::ShowUI()
     SetCurUnit(*purchaseContentUnits.at(0));
 }
 
-void UIShop::OnAfterFrame()
-{
-    UIMain::OnAfterFrame();
-    MoreDetailHint->Owner().SetActive(UIExt::VerticalOverflow(*DetailScroll));
-}
-
 void UIShop::ShowCells()
 {
     if (Owner().IsActiveInHierarchy())

@@ -26,7 +26,6 @@ public:
 
     void Bind(Fields& fields) override;
     void OnCreate() override;
-    void OnAfterFrame() override;
     void TranslatableTextContentDisplay() override;
 
 private:

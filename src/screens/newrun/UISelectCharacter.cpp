@@ -4,7 +4,6 @@
 #include "data/rows/ActorRows.h"
 #include "data/rows/CharacterRows.h"
 #include "data/text/Localize.h"
-#include "data/text/TermExtract.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
@@ -12,6 +11,7 @@
 #include "screens/common/MoveKeys.h"
 #include "screens/common/OpenScreen.h"
 #include "screens/common/UnitList.h"
+#include "screens/lobby/CharacterFeatureUnit.h"
 #include "screens/newrun/CharacterHpShell.h"
 #include "screens/newrun/LockedTexts.h"
 #include "screens/newrun/SelCharacterUnit.h"
@@ -45,6 +45,7 @@ void UISelectCharacter::Bind(Fields& fields)
     fields.Required("CharacterMoveSpeedText", CharacterMoveSpeedText);
     fields.Required("CharacterDescText", CharacterDescText);
     fields.Required("CharacterFeatureText", CharacterFeatureText);
+    fields.Required("CharacterFeatureTrans", CharacterFeatureTrans);
     fields.Required("CharacterHPObj", CharacterHPObj);
     fields.Required("CharacterLockedHPObj", CharacterLockedHPObj);
     fields.Required("ClearedObj", ClearedObj);
@@ -160,6 +161,8 @@ void UISelectCharacter::ShowTexts()
     const bool unlocked = GameData::I().IsCharacterUnlocked(row.id);
     CharacterHPObj->SetActive(unlocked);
     CharacterLockedHPObj->SetActive(!unlocked);
+    CharacterFeatureText->Owner().SetActive(!unlocked);
+    CharacterFeatureTrans->SetActive(unlocked);
     if (!unlocked) {
         CharacterNameText->SetText(LockedTexts::Unknown);
         CharacterMoveSpeedText->SetText(LockedTexts::Unknown);
@@ -168,12 +171,9 @@ void UISelectCharacter::ShowTexts()
         return;
     }
 
-    std::string talents;
-    for (const int32_t id : row.TalentSkills())
-        talents += TermExtract::ExtractTerm(Require(CsvManager::I().GetCsvCharacterSkill(id)).desc()) + "\n";
+    CharacterFeatureUnit::ShowAll(featureLines, row.TalentSkills(), *CharacterFeatureTrans);
     CharacterNameText->SetText(row.name());
     CharacterMoveSpeedText->SetText(std::to_string(curCharacterUnit->CsvActor->move_speed));
-    CharacterFeatureText->SetText(talents);
     CharacterDescText->SetText(row.desc());
 }
 

@@ -9,6 +9,7 @@ class Text;
 
 namespace Velmora {
 
+class CharacterFeatureUnit;
 class CharacterHpShell;
 class GeneralBottomBtns;
 class SelCharacterUnit;
@@ -45,7 +46,9 @@ private:
     Ref<Text> CharacterNameText;
     Ref<Text> CharacterMoveSpeedText;
     Ref<Text> CharacterDescText;
+    // "? ? ?" in place of the talents of a locked character.
     Ref<Text> CharacterFeatureText;
+    Ref<SceneObject> CharacterFeatureTrans;
     Ref<SceneObject> CharacterHPObj;
     Ref<SceneObject> CharacterLockedHPObj;
     Ref<SceneObject> ClearedObj;
@@ -57,6 +60,7 @@ private:
     Ref<SelCharacterUnit> curCharacterUnit;
     int index = 0;
     std::vector<Ref<CharacterHpShell>> hpShells;
+    std::vector<Ref<CharacterFeatureUnit>> featureLines;
 };
 
 } // namespace Velmora

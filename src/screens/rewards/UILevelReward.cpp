@@ -67,12 +67,6 @@ void UILevelReward::OnFrame()
         SkillNodeInfoUnit->ManualScroll(scrollDown.Direction());
 }
 
-void UILevelReward::OnAfterFrame()
-{
-    UIMain::OnAfterFrame();
-    MoreHint->Owner().SetActive(UIExt::VerticalOverflow(*IconScroll));
-}
-
 void UILevelReward::OnClickContinue()
 {
     CloseUI();

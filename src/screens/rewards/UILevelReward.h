@@ -30,7 +30,6 @@ public:
     void Bind(Fields& fields) override;
     void OnCreate() override;
     void OnFrame() override;
-    void OnAfterFrame() override;
 
 private:
     void SetCurIcon(OrganIcon& icon);

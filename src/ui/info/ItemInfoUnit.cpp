@@ -39,11 +39,6 @@ void ItemInfoUnit::OnCreate()
     OpManager::I().AddClickOp(*ClickEvent, DefaultOpName, click);
 }
 
-void ItemInfoUnit::OnAfterFrame()
-{
-    MoreHint->Owner().SetActive(UIExt::VerticalOverflow(*ScrollRect));
-}
-
 void ItemInfoUnit::OnPointerEnter(const PointerEvent& /*event*/)
 {
     CallIfSet(Action_OnPointerEnter, *this);

@@ -38,7 +38,6 @@ public:
     void OnPointerClick(const PointerEvent& event) override;
     void Bind(Fields& fields) override;
     void OnCreate() override;
-    void OnAfterFrame() override;
 
 private:
     void ShowParts(bool skill, bool red, bool blue);

@@ -78,12 +78,6 @@ void SkillNodeInfoUnit::OnEnable()
     SetLabelFirstState();
 }
 
-void SkillNodeInfoUnit::OnAfterFrame()
-{
-    if (!IsEmptyNode)
-        MoreHint->Owner().SetActive(UIExt::VerticalOverflow(*ScrollRect));
-}
-
 void SkillNodeInfoUnit::OnPointerEnter(const PointerEvent& /*event*/)
 {
     CallIfSet(Action_OnPointerEnter, *this);
@@ -100,7 +94,7 @@ void SkillNodeInfoUnit::SetSkillNode(Velmora::SkillNode* node)
 {
     IsEmptyNode = node == nullptr;
     EmptyObj->SetActive(IsEmptyNode);
-    for (SceneObject* part : {DescObj.Get(), &MoreHint->Owner(), &OrganMark->Owner()})
+    for (SceneObject* part : {DescObj.Get(), &OrganMark->Owner()})
         part->SetActive(!IsEmptyNode);
     if (!node)
         return;

@@ -41,7 +41,6 @@ public:
     void Bind(Fields& fields) override;
     void OnCreate() override;
     void OnEnable() override;
-    void OnAfterFrame() override;
     void OnDestroy() override;
 
 private:

@@ -45,7 +45,6 @@ void UIAllNodeInventory::ShowUI()
     for (size_t i = 0; i < nodes.size(); ++i)
         organIcons[i]->ShowData(*nodes[i]);
     RebuildLayout(*IconTrans);
-    MoreHint->Owner().SetActive(UIExt::VerticalOverflow(*IconScroll));
 
     curIcon = nullptr;
     if (nodes.empty())
