@@ -197,9 +197,9 @@ Ref<PublisherCloudData> PublisherCloudManager::ChooseBundle(const std::vector<Cl
     // The local copy is read even when it is the older one, so that the next save cannot overwrite its damage unseen.
     Copy chosen;
     std::optional<DateTime> localStamp; // none also when its time is not one
-    if (FileExists(path())) {
+    if (std::optional<Bytes> local = FileExists(path()) ? SaveFiles::Read(path()) : std::nullopt) {
         localStamp = SaveFiles::StampOf(path());
-        chosen = Open(ReadFile(path()));
+        chosen = Open(std::move(*local));
     }
     // A local copy of unknown age counts as the older, and is kept aside when the cloud's replaces it.
     if (entry && (!chosen.bundle || !localStamp || entry->modifiedAt > *localStamp))

@@ -6,6 +6,8 @@
 #include "progress/publisher/PublisherLogInCheck.h"
 
 #include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <system_error>
 
@@ -27,6 +29,24 @@ Bytes SaveFiles::Encode(ISerializable& record)
     WriteBuffer writer;
     BufferExtension::Write(writer, record);
     return writer.Data();
+}
+
+std::optional<Bytes> SaveFiles::Read(const std::string& path)
+{
+    std::optional<Bytes> bytes = ReadFileWithin(path, MaxFileBytes);
+    if (bytes)
+        return bytes;
+    // Renamed, not copied: it may have no end.
+    for (int number = 1; number > 0; ++number) {
+        const std::string name = fmt::format("{}.damaged{}", path, number);
+        if (renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, name.c_str(), RENAME_NOREPLACE) == 0) {
+            Log::Error("damaged save, kept as {}: it is longer than {} bytes", name, MaxFileBytes);
+            return std::nullopt;
+        }
+        if (errno != EEXIST)
+            Fail("cannot keep {} as {}: {}", path, name, std::generic_category().message(errno));
+    }
+    Fail("cannot keep {}: every damaged name is taken", path);
 }
 
 void SaveFiles::SetAside(const std::string& path, const Bytes& bytes, std::string_view reason)
