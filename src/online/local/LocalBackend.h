@@ -16,7 +16,8 @@ public:
         int64_t size = 0; // of the bytes
     };
 
-    explicit LocalBackend(const std::string& path);
+    // A statement stops, throwing, when `overdue` says so.
+    explicit LocalBackend(const std::string& path, Database::Overdue overdue = {});
 
     std::optional<User> RememberedUser(const std::string& install);
     // Makes the account if it is new, and has the install remember it.
