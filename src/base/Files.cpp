@@ -201,7 +201,7 @@ std::vector<Folder::File> Folder::Files() const
     while (const dirent* entry = readdir(folder)) {
         struct stat status {};
         if (fstatat(m_descriptor, entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(status.st_mode))
-            files.push_back({entry->d_name, int64_t{status.st_mtim.tv_sec} * 1'000'000'000 + status.st_mtim.tv_nsec});
+            files.push_back({entry->d_name, status.st_mtim.tv_sec, status.st_mtim.tv_nsec});
     }
     closedir(folder);
     return files;

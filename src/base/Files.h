@@ -35,7 +35,8 @@ public:
     // A regular file in the folder.
     struct File {
         std::string name;
-        int64_t modifiedNanoseconds = 0;
+        int64_t modifiedSeconds = 0;     // since 1970
+        int64_t modifiedNanoseconds = 0; // within that second
     };
 
     // Opens a folder, following links, and makes the folders that are missing. Throws, naming it, on failure.

@@ -155,7 +155,8 @@ void BugReporter::ClearPreviousLog()
         std::vector<Folder::File> reports = folder->Files();
         std::erase_if(reports, [](const Folder::File& file) { return !IsReportName(file.name); });
         std::sort(reports.begin(), reports.end(), [](const Folder::File& a, const Folder::File& b) {
-            return std::tie(a.modifiedNanoseconds, a.name) < std::tie(b.modifiedNanoseconds, b.name);
+            return std::tie(a.modifiedSeconds, a.modifiedNanoseconds, a.name) <
+                   std::tie(b.modifiedSeconds, b.modifiedNanoseconds, b.name);
         });
         for (int i = 0; i < SizeOf(reports) - KeptEntries; ++i)
             folder->Remove(reports[i].name);
