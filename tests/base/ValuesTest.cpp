@@ -8,7 +8,9 @@
 #include <algorithm>
 #include <filesystem>
 #include <limits>
+#include <set>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Base;
 
@@ -85,6 +87,67 @@ TEST(Files, AWriteNeverFollowsALinkNorLeavesATemporary)
         names.push_back(entry.path().filename());
     std::ranges::sort(names);
     EXPECT_EQ(names, (std::vector<std::string>{"busy", "save", "save.new", "save.new.tmp", "save.tmp"}));
+}
+
+TEST(Files, ATemporaryNameIsRandomInEachOfItsDigits)
+{
+    std::set<char> lastDigits;
+    for (int draw = 0; draw < 300; ++draw) {
+        const std::string name = TemporaryName("save");
+        EXPECT_TRUE(IsTemporaryName(name)) << name;
+        EXPECT_EQ(name.size(), 4 + TemporarySuffixBytes);
+        lastDigits.insert(name[name.size() - 5]);
+    }
+    EXPECT_GT(lastDigits.size(), 20U);
+    for (const char* other : {"save", "save.tmp", "save.1234567.tmp", "save.ABCDEFGH.tmp", ".12345678.tmp",
+                              "save.12345678.tmp.bak", "save-12345678.tmp"})
+        EXPECT_FALSE(IsTemporaryName(other)) << other;
+}
+
+TEST(Files, AFolderInsideIsNeverALinkAndStaysTheOneOpened)
+{
+    namespace fs = std::filesystem;
+    const Testing::TempFolder data;
+    const Testing::TempFolder elsewhere;
+    WriteFileAtomic(elsewhere / "kept", "untouched");
+    const auto before = Testing::Contents(elsewhere.Path());
+    fs::create_directory_symlink(elsewhere.Path(), data / "linked");
+    fs::create_directory_symlink(elsewhere / "gone", data / "dangling");
+    WriteFileAtomic(data / "file", "not a folder");
+    for (const char* name : {"linked", "dangling", "file"})
+        EXPECT_FALSE(Folder::Inside(data.Path(), name)) << name;
+
+    const std::optional<Folder> made = Folder::Inside(data.Path(), "made");
+    ASSERT_TRUE(made);
+    made->Write("one", "1");
+    made->Write("cut off.x7k2m9q0.tmp", "");
+    fs::create_symlink(elsewhere / "kept", data / "made/link.abcdefgh.tmp");
+    made->RemoveStaleTemporaries();
+    EXPECT_EQ(made->Files().size(), 1U) << "the link is no file of its";
+    EXPECT_TRUE(fs::is_symlink(data / "made/link.abcdefgh.tmp"));
+
+    // A link put in its place meanwhile leads nowhere that it writes or removes.
+    fs::rename(data / "made", data / "moved");
+    fs::create_directory_symlink(elsewhere.Path(), data / "made");
+    made->Write("two", "2");
+    EXPECT_TRUE(made->Remove("one"));
+    EXPECT_FALSE(made->Remove("kept"));
+    EXPECT_EQ(ReadTextFile(data / "moved/two"), "2");
+    EXPECT_FALSE(fs::exists(data / "moved/one"));
+    EXPECT_EQ(Testing::Contents(elsewhere.Path()), before);
+}
+
+TEST(Files, AReadWithALimitStopsPastIt)
+{
+    const Testing::TempFolder folder;
+    const std::string endless = folder / "endless";
+    WriteFileAtomic(endless, "");
+    ASSERT_EQ(truncate(endless.c_str(), off_t{1} << 40), 0); // a terabyte that takes no room
+    EXPECT_FALSE(ReadFileWithin(endless, 1 << 20));
+    WriteFileAtomic(folder / "three", "abc");
+    EXPECT_EQ(ReadFileWithin(folder / "three", 3), (Bytes{'a', 'b', 'c'}));
+    EXPECT_FALSE(ReadFileWithin(folder / "three", 2));
+    EXPECT_ANY_THROW(ReadFileWithin(folder / "missing", 2));
 }
 
 } // namespace

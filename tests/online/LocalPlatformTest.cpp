@@ -6,10 +6,14 @@
 #include "base/Files.h"
 #include "online/net/Download.h"
 #include "support/TempFolder.h"
+#include "support/Watchdog.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <chrono>
 #include <filesystem>
 #include <limits>
 
@@ -33,9 +37,15 @@ Result<T> Await(Start start)
     return answers.at(0);
 }
 
+double SecondsSince(std::chrono::steady_clock::time_point start)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
 struct Install {
-    Install(const Testing::TempFolder& folder, const std::string& name, const std::string& account)
-        : platform({folder / name, account, {"banned"}, 10})
+    Install(const Testing::TempFolder& folder, const std::string& name, const std::string& account,
+            double timeLimit = 10)
+        : platform({folder / name, account, {"banned"}, timeLimit})
     {
         Api().Init({"id", "token", folder / "shared.sqlite", "CN"});
     }
@@ -303,6 +313,91 @@ TEST_F(LocalPlatformTest, AnUploadThatTheDatabaseDoesNotKeepFails)
     }
     EXPECT_FALSE(home.Upload(entry, folder / "file").error);
     EXPECT_EQ(home.Fetch(home.Saves().at(0)), (Bytes{'n', 'e', 'w'}));
+}
+
+TEST_F(LocalPlatformTest, ADownloadsFolderThatIsNotReallyInsideIsDoneWithout)
+{
+    const Testing::TempFolder elsewhere;
+    for (const char* name : {"save-1", "save-2", "save-1.x7k2m9q0.tmp"})
+        WriteFileAtomic(elsewhere / name, "someone else's");
+    const auto before = Testing::Contents(elsewhere.Path());
+    const std::function<void(const std::string&)> plants[] = {
+        [&](const std::string& downloads) { std::filesystem::create_directory_symlink(elsewhere.Path(), downloads); },
+        [&](const std::string& downloads) { std::filesystem::create_directory_symlink(elsewhere / "gone", downloads); },
+        [&](const std::string& downloads) { WriteFileAtomic(downloads, "a file in the folder's place"); },
+    };
+    int installs = 0;
+    for (const auto& plant : plants) {
+        const std::string name = fmt::format("install{}", ++installs);
+        std::filesystem::create_directory(folder / name);
+        plant(folder / name + "/Downloads");
+        Install home(folder, name, "ann");
+        home.LogIn();
+        UploadSave(home, "slot", "save");
+        EXPECT_EQ(home.Fetch(home.Saves().at(0)), (Bytes{'s', 'a', 'v', 'e'})) << name;
+        EXPECT_EQ(Testing::Contents(elsewhere.Path()), before) << name;
+    }
+}
+
+TEST_F(LocalPlatformTest, TheDownloadsSweepRemovesOnlyTheFilesOfSaves)
+{
+    const std::string downloads = folder / "a/Downloads";
+    for (const char* name : {"save-9", "save-9.x7k2m9q0.tmp", "save-", "save-9.bak", "notes"})
+        WriteFileAtomic(downloads + "/" + name, "left behind");
+    Install home(folder, "a", "ann");
+    home.LogIn();
+    home.Saves();
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(downloads))
+        names.push_back(entry.path().filename());
+    std::ranges::sort(names);
+    EXPECT_EQ(names, (std::vector<std::string>{"notes", "save-", "save-9.bak"}));
+}
+
+TEST_F(LocalPlatformTest, AJournalThatIsNoFileFailsTheLoginAtOnceNamingIt)
+{
+    const Testing::Watchdog watchdog(std::chrono::seconds(20));
+    for (const char* suffix : {"-journal", "-wal", "-shm", ""}) {
+        const Testing::TempFolder scratch;
+        const std::string blocker = scratch / "shared.sqlite" + suffix;
+        if (*suffix)
+            Database(scratch / "shared.sqlite", "CREATE TABLE kept (x)");
+        ASSERT_EQ(mkfifo(blocker.c_str(), 0600), 0);
+        Install install(scratch, "a", "ann", 1);
+        const auto start = std::chrono::steady_clock::now();
+        const Result<User> login = Await<User>([&](auto reply) { install.Api().Accounts().LogIn(reply); });
+        EXPECT_LT(SecondsSince(start), 0.5) << suffix;
+        ASSERT_TRUE(login.error) << suffix;
+        EXPECT_THAT(login.error->description, testing::HasSubstr(blocker + " is not a regular file"));
+
+        std::filesystem::remove(blocker);
+        EXPECT_EQ(install.LogIn().nickname, "ann") << suffix << ": a retry works once it is gone";
+    }
+}
+
+TEST_F(LocalPlatformTest, AStatementThatNeverEndsIsStoppedAtTheTimeLimit)
+{
+    const Testing::Watchdog watchdog(std::chrono::seconds(20));
+    Install home(folder, "a", "ann", 1);
+    home.LogIn();
+    UploadSave(home, "slot", "save");
+    Database shared(folder / "shared.sqlite", "");
+    shared.Execute("ALTER TABLE saves RENAME TO kept_saves");
+    shared.Execute("CREATE VIEW saves AS WITH RECURSIVE forever(n) AS"
+                   " (SELECT 1 UNION ALL SELECT n + 1 FROM forever) SELECT n AS id, n AS user, NULL AS name,"
+                   " NULL AS summary, NULL AS modified_at, NULL AS played_time, NULL AS progress, NULL AS bytes"
+                   " FROM forever");
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const auto start = std::chrono::steady_clock::now();
+        const auto listing =
+            Await<std::vector<CloudSaveEntry>>([&](auto reply) { home.Api().CloudSaves().List(reply); });
+        const double seconds = SecondsSince(start);
+        EXPECT_GT(seconds, 0.9);
+        EXPECT_LT(seconds, 3);
+        ASSERT_TRUE(listing.error);
+        EXPECT_THAT(listing.error->description, testing::HasSubstr("time limit"));
+    }
+    EXPECT_FALSE(home.Score(1).error) << "the backend goes on working";
 }
 
 } // namespace

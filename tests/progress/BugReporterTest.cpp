@@ -1,8 +1,10 @@
 #include "progress/diagnostics/BugReporter.h"
 #include "ProgressTest.h"
 #include "app/Settings.h"
+#include "base/ScopeExit.h"
 #include "engine/app/Application.h"
 #include "engine/backend/OffscreenDisplay.h"
+#include "engine/scene/Scene.h"
 #include "framework/records/RingBuffer.h"
 #include "progress/saves/GameSaveData.h"
 #include "progress/saves/SaveFiles.h"
@@ -10,6 +12,7 @@
 #include "support/LoopbackServer.h"
 #include "support/TempFolder.h"
 
+#include <cstdlib>
 #include <filesystem>
 
 namespace Velmora {
@@ -27,6 +30,17 @@ protected:
     }
 
     static void StartReporter() { SceneObject::Create("Reporter")->Add<BugReporter>(); }
+
+    // Report texts as the reporter names them, the first the newest, a day apart.
+    static std::vector<std::string> PlantReports(const std::string& where, int count)
+    {
+        std::vector<std::string> names;
+        for (int age = 0; age < count; ++age) {
+            names.push_back(fmt::format("{}_0_1_{}.txt", 1000 - age, 25 - age));
+            WriteFileAtomic(where + "/" + names.back(), names.back(), DateTime::FromDate(2025, 1, 25 - age));
+        }
+        return names;
+    }
 
     std::vector<std::string> Files(const std::string& extension) const
     {
@@ -79,6 +93,12 @@ TEST_F(BugReporterTest, NamesNeitherTheDataFolderNorTheHomeFolder)
     fs::create_directories(root / "home");
     fs::create_directory_symlink(disk, home);
     const std::string data = home + "/.local/share/velmora";
+    const std::string oldData = Application::I().DataFolder();
+    const char* oldHome = std::getenv("HOME");
+    const ScopeExit restore([&, oldHome = std::string(oldHome ? oldHome : "")] {
+        Application::I().SetDataFolder(oldData);
+        setenv("HOME", oldHome.c_str(), 1);
+    });
     Application::I().SetDataFolder(data);
     setenv("HOME", (home + "/").c_str(), 1);
     Testing::LoopbackServer server(SOCK_STREAM);
@@ -134,14 +154,51 @@ TEST_F(BugReporterTest, AReportThatCannotBeWrittenStartsNoOther)
     EXPECT_EQ(expected.Count(), 1);
 }
 
-TEST_F(BugReporterTest, StartUpKeepsTheNewestSixteen)
+TEST_F(BugReporterTest, StartUpKeepsTheNewestSixteenReportsAndRemovesNothingElse)
 {
-    for (int age = 0; age < 20; ++age)
-        SaveFiles::WriteStamped(fmt::format("{}/{}.{}", folder, age, age < 16 ? "txt" : "old"), {},
-                                DateTime::FromDate(2025, 1, 25 - age));
+    std::vector<std::string> kept = PlantReports(folder, 20);
+    kept.resize(16);
+    // Older than every report, and not of the reporter's making.
+    for (const char* other : {"notes.txt", "1_0_1_1.txt.bak", "1_0_1_1.png.tmp", "save-1"}) {
+        WriteFileAtomic(folder + "/" + other, "someone's", DateTime::FromDate(2020, 1, 1));
+        kept.push_back(other);
+    }
+    WriteFileAtomic(folder + "/1_0_1_1.txt.x7k2m9q0.tmp", "a write cut off", DateTime::FromDate(2020, 1, 1));
     StartReporter();
-    EXPECT_EQ(Files(".txt").size(), 16U);
-    EXPECT_THAT(Files(".old"), testing::IsEmpty());
+
+    std::vector<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename());
+    std::ranges::sort(names);
+    std::ranges::sort(kept);
+    EXPECT_EQ(names, kept);
+}
+
+TEST_F(BugReporterTest, AnErrorFolderThatIsALinkIsNotUsed)
+{
+    const Testing::TempFolder elsewhere;
+    PlantReports(elsewhere.Path(), 20);
+    const auto before = Testing::Contents(elsewhere.Path());
+    Application::I().SetDisplay(&display);
+    int refusals = 0;
+    const int listener = Log::AddListener([&](const LogEntry& entry) {
+        refusals += entry.message.find("is not used: it is a link") != std::string::npos;
+    });
+    const ScopeExit stopListening([&] { Log::RemoveListener(listener); });
+
+    for (const std::string& target : {elsewhere.Path(), elsewhere / "missing"}) {
+        fs::remove_all(folder);
+        fs::create_directory_symlink(target, folder);
+        StartReporter();
+        const Testing::ExpectedErrors expected("it broke");
+        Log::Error("it broke");
+        Log::Error("it broke again");
+        Pass(0.1);
+        EXPECT_EQ(Testing::Contents(elsewhere.Path()), before);
+        EXPECT_TRUE(fs::is_symlink(folder));
+        Scene::I().Clear();
+    }
+    EXPECT_LE(refusals, 1) << "warned about once";
 }
 
 } // namespace

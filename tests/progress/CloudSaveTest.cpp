@@ -275,6 +275,59 @@ TEST_F(CloudSaveTest, ASaveGoesThroughNoLinkPlantedInTheDataFolder)
     EXPECT_EQ(Progress(), 2);
 }
 
+TEST_F(CloudSaveTest, ALocalCopyTooLongForASaveIsMovedAsideUnreadAndTheCloudsIsTaken)
+{
+    ASSERT_TRUE(Load());
+    Save(1);
+    const Testing::TempFolder elsewhere;
+    const auto peakKilobytes = [] {
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        return usage.ru_maxrss;
+    };
+    int aside = 0;
+    for (const bool linked : {true, false}) {
+        // Four times the most that a save may hold, and of no size on the disk.
+        const std::string endless = linked ? elsewhere / "endless" : Path();
+        std::filesystem::remove(Path());
+        WriteFileAtomic(endless, "");
+        ASSERT_EQ(truncate(endless.c_str(), off_t{256} << 20), 0);
+        if (linked)
+            std::filesystem::create_symlink(endless, Path());
+        struct stat placed {};
+        ASSERT_EQ(lstat(Path().c_str(), &placed), 0);
+
+        const ExpectedErrors expected("damaged save");
+        const long before = peakKilobytes();
+        ASSERT_TRUE(Load());
+        EXPECT_LT(peakKilobytes() - before, 100 << 10) << "kilobytes more at the peak";
+        EXPECT_EQ(Progress(), 1) << "the cloud's copy";
+        struct stat moved {};
+        ASSERT_EQ(lstat(fmt::format("{}.damaged{}", Path(), ++aside).c_str(), &moved), 0);
+        EXPECT_EQ(moved.st_ino, placed.st_ino) << "moved, not copied";
+    }
+    EXPECT_EQ(std::filesystem::file_size(elsewhere / "endless"), uintmax_t{256} << 20);
+}
+
+TEST_F(CloudSaveTest, TheTemporaryOfAWriteThatACrashCutOffIsRemovedAtTheNextStart)
+{
+    const Testing::TempFolder elsewhere;
+    WriteFileAtomic(elsewhere / "outside", "untouched");
+    const std::string data = Application::I().DataFolder();
+    WriteFileAtomic(Path() + ".x7k2m9q0.tmp", "cut off");
+    std::filesystem::create_symlink(elsewhere / "outside", data + "/link.abcdefgh.tmp");
+    for (const char* other : {"notes.tmp", "notes.1234567.tmp", "notes.ABCDEFGH.tmp"})
+        WriteFileAtomic(data + "/" + other, "someone's");
+
+    Application::I().SetDataFolder(data);
+    EXPECT_FALSE(std::filesystem::exists(Path() + ".x7k2m9q0.tmp"));
+    for (const char* other : {"link.abcdefgh.tmp", "notes.tmp", "notes.1234567.tmp", "notes.ABCDEFGH.tmp"}) {
+        EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(data + "/" + other))) << other;
+        std::filesystem::remove(data + "/" + other);
+    }
+    EXPECT_EQ(ReadTextFile(elsewhere / "outside"), "untouched");
+}
+
 TEST_F(CloudSaveTest, ADamagedCopyIsKeptAndTheOtherIsUsed)
 {
     ASSERT_TRUE(Load());

@@ -30,8 +30,12 @@
 #include "screens/rewards/RewardFlow.h"
 #include "shell/GameDriver.h"
 #include "support/TempFolder.h"
+#include "support/Watchdog.h"
 #include "ui/Widgets.h"
 
+#include <sys/stat.h>
+
+#include <chrono>
 #include <filesystem>
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -346,6 +350,52 @@ TEST_F(RelaunchTest, WithoutTheNetworkThePlayerIsToldAndCanTryAgain)
     game.Tap("UIStartGame/DailyChallengeBtn");
     EXPECT_THAT(game.Read("UIGeneralConfirmWindow"), testing::HasSubstr(Localize("连接失败提示")));
     EXPECT_EQ(DailyChallengeManager::I().GetCurrentTime(), DateTime());
+}
+
+TEST_F(RelaunchTest, ABackendThatWouldHangFailsTheLoginInTimeAndCanBeTriedAgain)
+{
+    const Testing::Watchdog watchdog(std::chrono::seconds(60));
+    WriteFileAtomic(folder / "settings.yaml", "time_limit: 1\n");
+    Launch game(folder.Path());
+    const std::string backend = folder / "backend.sqlite";
+    const std::function<void(bool)> blockers[] = {
+        [&](bool on) {
+            const std::string journal = backend + "-journal";
+            ASSERT_EQ(on ? mkfifo(journal.c_str(), 0600) : unlink(journal.c_str()), 0);
+        },
+        // A listing that never ends.
+        [&](bool on) {
+            Online::Database shared(backend, "");
+            if (!on) {
+                shared.Execute("DROP VIEW saves");
+                shared.Execute("ALTER TABLE kept_saves RENAME TO saves");
+                return;
+            }
+            shared.Execute("ALTER TABLE saves RENAME TO kept_saves");
+            shared.Execute("CREATE VIEW saves AS WITH RECURSIVE forever(n) AS (SELECT 1 UNION ALL SELECT n + 1"
+                           " FROM forever) SELECT n AS id, n AS user, NULL AS name, NULL AS summary, NULL AS"
+                           " modified_at, NULL AS played_time, NULL AS progress, NULL AS bytes FROM forever");
+        },
+    };
+    // The journal fails the account's call, which brings the button back; the listing tells the player.
+    for (const auto& blocker : blockers) {
+        game.LogOut();
+        blocker(true);
+        const auto start = std::chrono::steady_clock::now();
+        game.Tap("UILoginGame/LoginBtn");
+        if (&blocker == &blockers[0]) {
+            game.AwaitGone("UILoginGame/LoadingImg");
+            EXPECT_TRUE(PublisherLogInCheck::CurPublisherID.empty());
+        } else {
+            EXPECT_EQ(game.Read("UIGeneralTip"), Localize("连接失败提示"));
+            game.AwaitGone("UIGeneralTip");
+        }
+        EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 3);
+        EXPECT_FALSE(PublisherLogInCheck::Ins().Logining());
+        blocker(false);
+        game.Tap("UILoginGame/LoginBtn");
+        game.Await("UIStartGame");
+    }
 }
 
 TEST_F(RelaunchTest, TwoInstallsShareTheDayAndItsBoard)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 
 namespace Testing {
@@ -18,5 +19,9 @@ public:
 private:
     std::string m_path;
 };
+
+// Every entry below the folder, by its path inside it, with what it holds: a file its bytes, a link where it leads and
+// a folder nothing. For checking that nothing in a folder changed.
+std::map<std::string, std::string> Contents(const std::string& folder);
 
 } // namespace Testing

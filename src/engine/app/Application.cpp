@@ -1,6 +1,8 @@
 #include "engine/app/Application.h"
 
 #include "base/Error.h"
+#include "base/Files.h"
+#include "base/Log.h"
 #include "engine/app/Display.h"
 #include "engine/render/Screen.h"
 
@@ -42,6 +44,11 @@ void Application::SetDataFolder(std::string folder)
     std::filesystem::create_directories(folder, error);
     if (error)
         Fail("cannot make the data folder {}: {}", folder, error.message());
+    try {
+        Folder(folder).RemoveStaleTemporaries();
+    } catch (const Error& failure) {
+        Log::Warning("{}", failure.what());
+    }
     m_dataFolder = std::move(folder);
 }
 

@@ -3,6 +3,7 @@
 #include "base/Error.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 namespace Online {
 
@@ -12,9 +13,15 @@ namespace {
 
 // How long a statement waits for another install's write. Those take milliseconds.
 constexpr int BusyMilliseconds = 1000;
+// How often a running statement asks whether it is overdue, in virtual machine steps: well below a millisecond.
+constexpr int StepsBetweenChecks = 4096;
+// The files that SQLite opens besides the database. A FIFO in their place would block its open for good.
+constexpr const char* CompanionSuffixes[] = {"", "-journal", "-wal", "-shm"};
 
 void Check(sqlite3* connection, int code)
 {
+    if (code == SQLITE_INTERRUPT)
+        Fail("backend database: a statement took longer than the time limit and was stopped");
     if (code != SQLITE_OK && code != SQLITE_ROW && code != SQLITE_DONE)
         Fail("backend database: {}", sqlite3_errmsg(connection));
 }
@@ -79,14 +86,32 @@ void Statement::Bind(int index, std::span<const uint8_t> value)
     Check(m_connection, sqlite3_bind_blob64(m_statement.get(), index, value.data(), value.size(), SQLITE_TRANSIENT));
 }
 
-Database::Database(const std::string& path, const char* schema) : m_connection(nullptr, sqlite3_close)
+Database::Database(const std::string& path, const char* schema, Overdue overdue)
+    : m_path(path),
+      m_overdue(overdue ? std::make_unique<Overdue>(std::move(overdue)) : nullptr),
+      m_connection(nullptr, sqlite3_close)
 {
+    RefuseSpecialFiles();
     sqlite3* connection = nullptr;
     const int code = sqlite3_open(path.c_str(), &connection);
     m_connection.reset(connection);
     Check(connection, code);
     sqlite3_busy_timeout(connection, BusyMilliseconds);
+    if (m_overdue)
+        sqlite3_progress_handler(
+            connection, StepsBetweenChecks, [](void* overdue) { return int{(*static_cast<Overdue*>(overdue))()}; },
+            m_overdue.get());
     Check(connection, sqlite3_exec(connection, schema, nullptr, nullptr, nullptr));
+}
+
+void Database::RefuseSpecialFiles() const
+{
+    for (const char* suffix : CompanionSuffixes) {
+        const std::string file = m_path + suffix;
+        struct stat status {};
+        if (stat(file.c_str(), &status) == 0 && !S_ISREG(status.st_mode))
+            Fail("backend database: {} is not a regular file", file);
+    }
 }
 
 } // namespace Online

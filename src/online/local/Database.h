@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -39,12 +40,18 @@ private:
 // A connection to an SQLite file that other processes may have open too. Every statement is its own transaction.
 class Database {
 public:
-    // Opens or creates the file and runs the schema, which may hold several statements.
-    Database(const std::string& path, const char* schema);
+    // Asked every few thousand steps of a running statement; true stops it, and it throws.
+    using Overdue = std::function<bool()>;
+
+    // Opens or creates the file and runs the schema, which may hold several statements. Here and before each
+    // statement, refuses, naming it, a file of the database or of its journal that is not a regular file, since opening
+    // one could wait for good.
+    Database(const std::string& path, const char* schema, Overdue overdue = {});
 
     template <typename... Values>
     Statement Select(const char* sql, const Values&... values)
     {
+        RefuseSpecialFiles();
         Statement statement(m_connection.get(), sql);
         [[maybe_unused]] int index = 0;
         (statement.Bind(++index, values), ...);
@@ -58,6 +65,10 @@ public:
     }
 
 private:
+    void RefuseSpecialFiles() const;
+
+    std::string m_path;
+    std::unique_ptr<Overdue> m_overdue; // where the connection finds it
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> m_connection;
 };
 

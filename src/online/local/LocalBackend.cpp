@@ -33,7 +33,10 @@ constexpr int IdDraws = 1000;
 
 } // namespace
 
-LocalBackend::LocalBackend(const std::string& path) : m_database(path, Schema) {}
+LocalBackend::LocalBackend(const std::string& path, Database::Overdue overdue)
+    : m_database(path, Schema, std::move(overdue))
+{
+}
 
 std::optional<User> LocalBackend::RememberedUser(const std::string& install)
 {

@@ -17,7 +17,8 @@ public:
         std::string stored; // the time exactly as stored, of whatever type, as SQL
     };
 
-    explicit LocalBackend(const std::string& path);
+    // A statement stops, throwing, when `overdue` says so.
+    explicit LocalBackend(const std::string& path, Database::Overdue overdue = {});
 
     std::optional<User> RememberedUser(const std::string& install);
     // Makes the account if it is new, and has the install remember it.

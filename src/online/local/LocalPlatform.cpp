@@ -3,6 +3,7 @@
 #include "base/Error.h"
 #include "base/Files.h"
 #include "base/Lists.h"
+#include "base/Log.h"
 #include "base/ScopeExit.h"
 #include "online/net/Download.h"
 
@@ -17,6 +18,16 @@ namespace Online {
 using namespace Base;
 
 namespace {
+
+constexpr const char* DownloadsName = "Downloads";
+constexpr std::string_view DownloadPrefix = "save-";
+
+// The name of a save's file as Fetch lays it out.
+bool IsDownloadName(std::string_view name)
+{
+    return name.starts_with(DownloadPrefix) && name.size() > DownloadPrefix.size() &&
+           name.find_first_not_of("0123456789", DownloadPrefix.size()) == std::string_view::npos;
+}
 
 std::string SystemUserName()
 {
@@ -44,6 +55,25 @@ std::vector<Ranking> Select(std::vector<Ranking> board, const RankingQuery& quer
 
 } // namespace
 
+// While it lives, the backend stops a statement once the limit has passed, by the wall clock, which runs on while a
+// test holds the game's clock.
+class LocalPlatform::Deadline {
+public:
+    Deadline(LocalPlatform& platform, std::chrono::duration<double> limit)
+        : m_platform(platform),
+          m_outer(std::exchange(platform.m_deadline, std::chrono::steady_clock::now() +
+                                                         std::chrono::duration_cast<std::chrono::nanoseconds>(limit)))
+    {
+    }
+    Deadline(const Deadline&) = delete;
+    Deadline& operator=(const Deadline&) = delete;
+    ~Deadline() { m_platform.m_deadline = m_outer; }
+
+private:
+    LocalPlatform& m_platform;
+    std::optional<std::chrono::steady_clock::time_point> m_outer;
+};
+
 LocalPlatform::LocalPlatform(Options options) : m_options(std::move(options)), m_calls(m_options.timeLimit)
 {
     m_options.dataFolder = std::filesystem::weakly_canonical(std::filesystem::absolute(m_options.dataFolder));
@@ -61,15 +91,25 @@ LocalBackend& LocalPlatform::Backend()
         if (m_backendAddress.empty() || m_backendAddress.find("://") != std::string::npos)
             Fail("the local platform needs a file as its backend, not \"{}\"", m_backendAddress);
         std::filesystem::create_directories(m_options.dataFolder);
-        m_backend.emplace(std::filesystem::path(m_options.dataFolder) / m_backendAddress);
+        m_backend.emplace(std::filesystem::path(m_options.dataFolder) / m_backendAddress,
+                          [this] { return m_deadline && std::chrono::steady_clock::now() > *m_deadline; });
     }
     return *m_backend;
 }
 
 template <typename T, typename Work>
+void LocalPlatform::Submit(Call call, Reply<T> reply, Work work)
+{
+    m_calls.Submit(call, std::move(reply), [this, work] {
+        const Deadline deadline(*this, std::chrono::duration<double>(m_options.timeLimit));
+        return work();
+    });
+}
+
+template <typename T, typename Work>
 void LocalPlatform::SubmitAsUser(Call call, Reply<T> reply, Work work)
 {
-    m_calls.Submit(call, std::move(reply), [user = m_user, work] {
+    Submit(call, std::move(reply), [user = m_user, work] {
         if (!user)
             throw PlatformError{PlatformError::NotLoggedIn, "nobody is logged in"};
         return work(*user);
@@ -78,13 +118,13 @@ void LocalPlatform::SubmitAsUser(Call call, Reply<T> reply, Work work)
 
 void LocalPlatform::GetCurrentUser(Reply<std::optional<User>> reply)
 {
-    m_calls.Submit(Call::GetCurrentUser, std::move(reply),
-                   [this] { return m_user = Backend().RememberedUser(m_options.dataFolder); });
+    Submit(Call::GetCurrentUser, std::move(reply),
+           [this] { return m_user = Backend().RememberedUser(m_options.dataFolder); });
 }
 
 void LocalPlatform::LogIn(Reply<User> reply)
 {
-    m_calls.Submit(Call::LogIn, std::move(reply), [this] {
+    Submit(Call::LogIn, std::move(reply), [this] {
         const std::string name = m_options.accountName.empty() ? SystemUserName() : m_options.accountName;
         m_user = Backend().LogIn(m_options.dataFolder, name);
         return *m_user;
@@ -94,7 +134,7 @@ void LocalPlatform::LogIn(Reply<User> reply)
 void LocalPlatform::LogOut(Reply<> reply)
 {
     m_user.reset();
-    m_calls.Submit(Call::LogOut, std::move(reply), [this] { Backend().LogOut(m_options.dataFolder); });
+    Submit(Call::LogOut, std::move(reply), [this] { Backend().LogOut(m_options.dataFolder); });
 }
 
 void LocalPlatform::Init(const Config&, Callback callback)
@@ -141,7 +181,10 @@ void LocalPlatform::Upload(const CloudSaveEntry& entry, const std::string& gameF
     Bytes bytes;
     std::exception_ptr unreadable;
     try {
-        bytes = ReadFile(gameFilePath);
+        std::optional<Bytes> whole = ReadFileWithin(gameFilePath, MaxDownloadBytes);
+        if (!whole)
+            Fail("cannot upload {}: it is longer than {} bytes", gameFilePath, MaxDownloadBytes);
+        bytes = std::move(*whole);
     } catch (const Error&) {
         unreadable = std::current_exception();
     }
@@ -174,19 +217,27 @@ std::vector<uint8_t> LocalPlatform::Fetch(const CloudSaveEntry& entry, std::chro
     if (listed == m_listed.end() || !m_user || m_user->objectId != listed->second.userId)
         Fail("\"{}\" is not in the current user's latest listing", entry.fileUrl);
     const LocalBackend::StoredSave& save = listed->second.save;
-    const std::string path = DownloadPath(save.id);
-    const ScopeExit tidy([&] {
-        std::error_code ignored;
-        std::filesystem::remove(path, ignored);
-    });
+    const std::optional<Folder> downloads = Folder::Inside(m_options.dataFolder, DownloadsName);
+    if (m_downloadsFail && !downloads)
+        Fail("the file of \"{}\" is not laid out", entry.fileUrl);
+    Bytes bytes;
+    if (!m_downloadsFail) {
+        const Deadline deadline(*this, timeLimit);
+        bytes = Backend().SaveBytes(listed->second.userId, save, MaxDownloadBytes);
+    }
+    if (!downloads)
+        return bytes;
+
+    const std::string name = fmt::format("{}{}", DownloadPrefix, save.id);
+    const ScopeExit tidy([&] { downloads->Remove(name); });
     if (!m_downloadsFail)
-        WriteFileAtomic(path, Backend().SaveBytes(listed->second.userId, save, MaxDownloadBytes));
+        downloads->Write(name, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
     return Download(entry.fileUrl, timeLimit);
 }
 
 std::string LocalPlatform::DownloadPath(int64_t saveId) const
 {
-    return fmt::format("{}/Downloads/save-{}", m_options.dataFolder, saveId);
+    return fmt::format("{}/{}/{}{}", m_options.dataFolder, DownloadsName, DownloadPrefix, saveId);
 }
 
 void LocalPlatform::SweepDownloads()
@@ -194,10 +245,19 @@ void LocalPlatform::SweepDownloads()
     // Earlier versions laid out every save at each listing and kept them.
     if (std::exchange(m_downloadsSwept, true))
         return;
-    std::error_code failed;
-    for (const auto& file : std::filesystem::directory_iterator(m_options.dataFolder + "/Downloads", failed))
-        if (file.path().filename().string().starts_with("save-") && file.is_regular_file(failed))
-            std::filesystem::remove(file.path(), failed);
+    std::error_code missing;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(m_options.dataFolder + "/" + DownloadsName, missing)))
+        return;
+    try {
+        if (const std::optional<Folder> downloads = Folder::Inside(m_options.dataFolder, DownloadsName)) {
+            downloads->RemoveStaleTemporaries();
+            for (const Folder::File& file : downloads->Files())
+                if (IsDownloadName(file.name))
+                    downloads->Remove(file.name);
+        }
+    } catch (const std::exception& error) {
+        Log::Warning("cannot clear the downloads: {}", error.what());
+    }
 }
 
 void LocalPlatform::UpdateStatistic(const std::string& statistic, double value, bool overwrite, Reply<> reply)

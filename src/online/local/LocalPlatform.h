@@ -4,6 +4,8 @@
 #include "online/local/LocalBackend.h"
 #include "online/platform/Platform.h"
 
+#include <chrono>
+
 namespace Online {
 
 // The platform that ships with the game and needs no set-up. Its backend address is the path of an SQLite file, by
@@ -20,7 +22,7 @@ public:
         std::string dataFolder;                   // also tells the installs on one backend apart
         std::string accountName;                  // empty: the system's user name
         std::vector<std::string> refusedAccounts; // names or ids that the compliance check turns away
-        double timeLimit = 10;                    // seconds
+        double timeLimit = 10;                    // seconds that a call may lag, and that its work may hold the game
     };
 
     explicit LocalPlatform(Options options);
@@ -58,22 +60,28 @@ private:
 
     void Upload(const CloudSaveEntry& entry, const std::string& gameFilePath, Reply<> reply) override;
     void List(Reply<std::vector<CloudSaveEntry>> reply) override;
-    // Lays the bytes out as the file of the entry's URL, downloads that and removes it.
+    // Lays the bytes out as the file of the entry's URL, downloads that and removes it. Without a folder for the file,
+    // gives the bytes as they are.
     std::vector<uint8_t> Fetch(const CloudSaveEntry& entry, std::chrono::milliseconds timeLimit) override;
     std::string DownloadPath(int64_t saveId) const;
-    // Removes the files of saves that an older version left behind, once a process.
+    // Removes the files of saves that an older version left behind, and what a cut-off write left, once a process.
     void SweepDownloads();
 
     void UpdateStatistic(const std::string& statistic, double value, bool overwrite, Reply<> reply) override;
     void GetRankings(const RankingQuery& query, Reply<std::vector<Ranking>> reply) override;
 
+    // Submits work that the backend stops, failing it, once it has held the game for the time limit.
+    template <typename T, typename Work>
+    void Submit(Call call, Reply<T> reply, Work work);
     // Submits work for the user who is logged in now, even if another is by the time it runs.
     template <typename T, typename Work>
     void SubmitAsUser(Call call, Reply<T> reply, Work work);
+    class Deadline;
 
     Options m_options;
     std::string m_backendAddress;
     std::optional<LocalBackend> m_backend;
+    std::optional<std::chrono::steady_clock::time_point> m_deadline; // of the work that is running
     std::optional<User> m_user;
     Callback m_onVerdict;
     int m_check = 0; // only the latest compliance check gives a verdict

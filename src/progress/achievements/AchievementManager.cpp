@@ -72,8 +72,9 @@ void AchievementManager::Init()
 void AchievementManager::LoadData()
 {
     const std::string path = SavePath();
-    const bool exists = FileExists(path);
-    const Bytes bytes = exists ? ReadFile(path) : Bytes();
+    const std::optional<Bytes> read = FileExists(path) ? SaveFiles::Read(path) : std::nullopt;
+    const bool exists = read.has_value();
+    const Bytes bytes = read.value_or(Bytes());
 
     Ref<AchievementData> data = Make<AchievementData>();
     try {

@@ -16,6 +16,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
+#include <regex>
 
 namespace Velmora {
 
@@ -24,6 +25,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int KeptEntries = 16;
+constexpr const char* FolderName = "Error";
 constexpr const char* ByteOrderMark = "\xEF\xBB\xBF";
 // Errors that say nothing about the game.
 constexpr std::string_view IgnoredFragments[] = {"callbacks of '<", "transform information is out of date"};
@@ -86,6 +88,20 @@ std::string WithoutFolders(std::string text, const BugReporter::Folders& folders
     return text;
 }
 
+// The files of the folder that reports are written as: a base name of the id, the month and the day, and the image or
+// the text.
+bool IsReportName(const std::string& name)
+{
+    static const std::regex form(R"(\d+_\d+_\d{1,2}_\d{1,2}\.(png|txt))");
+    return std::regex_match(name, form);
+}
+
+// Made when it is missing. None when its name is taken by a link or by what is not a folder, which is not used.
+std::optional<Folder> ReportFolder()
+{
+    return Folder::Inside(ClientCfg::PERSISTENT_PATH(), FolderName);
+}
+
 std::string ReportText(const std::string& message, const std::string& stackTrace)
 {
     return fmt::format("{}\r\n{}\r\nOperatingSystem {}\r\nDeviceType {}\r\nBuildVersion {}\r\nScriptVersion {}"
@@ -106,7 +122,7 @@ void BugReporter::FrameEndToReport(const std::string& logString, const std::stri
 void BugReporter::OnCreate()
 {
     instance = this;
-    SaveErrorPath = ClientCfg::PERSISTENT_PATH() + "/Error/";
+    SaveErrorPath = fmt::format("{}/{}/", ClientCfg::PERSISTENT_PATH(), FolderName);
     m_privateFolders = PrivateFolders();
     ClearPreviousLog();
     m_listener = Log::AddListener([self = instance](const LogEntry& entry) {
@@ -127,17 +143,27 @@ void BugReporter::OnQuit()
 
 void BugReporter::ClearPreviousLog()
 {
-    std::error_code ignored; // pruning must not stop the start-up
-    int surplus = -KeptEntries;
-    std::vector<std::pair<fs::file_time_type, fs::path>> files;
-    for (const fs::directory_entry& entry : fs::directory_iterator(SaveErrorPath, ignored)) {
-        ++surplus;
-        if (entry.is_regular_file(ignored))
-            files.emplace_back(entry.last_write_time(ignored), entry.path());
+    try {
+        std::error_code missing;
+        if (!fs::exists(fs::symlink_status(SaveErrorPath, missing)))
+            return;
+        const std::optional<Folder> folder = ReportFolder();
+        if (!folder)
+            return;
+        folder->RemoveStaleTemporaries();
+        // Only the reports: other files that someone put here are theirs.
+        std::vector<Folder::File> reports = folder->Files();
+        std::erase_if(reports, [](const Folder::File& file) { return !IsReportName(file.name); });
+        std::sort(reports.begin(), reports.end(), [](const Folder::File& a, const Folder::File& b) {
+            return std::tie(a.modifiedSeconds, a.modifiedNanoseconds, a.name) <
+                   std::tie(b.modifiedSeconds, b.modifiedNanoseconds, b.name);
+        });
+        for (int i = 0; i < SizeOf(reports) - KeptEntries; ++i)
+            folder->Remove(reports[i].name);
+    } catch (const std::exception& error) {
+        // Pruning must not stop the start-up.
+        Log::Warning("cannot remove the old bug reports: {}", error.what());
     }
-    std::sort(files.begin(), files.end());
-    for (int i = 0; i < std::min(surplus, SizeOf(files)); ++i)
-        fs::remove(files[i].second, ignored);
 }
 
 void BugReporter::OnLogged(const LogEntry& entry)
@@ -155,15 +181,17 @@ Routine BugReporter::SaveAndSendError(std::string logString, std::string stackTr
 {
     co_await EndOfFrame();
     try {
+        const std::optional<Folder> folder = ReportFolder();
+        if (!folder)
+            co_return;
         const DateTime today = Clock::LocalNow();
-        const std::string base =
-            fmt::format("{}{}_{}_{}", SaveErrorPath, UniqueID::Create(), today.Month(), today.Day());
+        const std::string base = fmt::format("{}_{}_{}", UniqueID::Create(), today.Month(), today.Day());
         const std::string screenshot = Application::I().CaptureScreenPng();
         // Paths in errors and stacks would name the player: the data and home folders are written as <data> and ~.
         const std::string text = WithoutFolders(ReportText(logString, stackTrace), m_privateFolders);
         if (!screenshot.empty())
-            WriteFileAtomic(base + ".png", screenshot);
-        WriteFileAtomic(base + ".txt", ByteOrderMark + text);
+            folder->Write(base + ".png", screenshot);
+        folder->Write(base + ".txt", ByteOrderMark + text);
         SocketSend(text, Bytes(screenshot.begin(), screenshot.end()), extraData);
     } catch (const std::exception& error) {
         // Logged as an error, a full disk would start a new report in every frame.

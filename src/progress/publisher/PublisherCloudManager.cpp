@@ -205,9 +205,9 @@ Ref<PublisherCloudData> PublisherCloudManager::ChooseBundle(const std::vector<Cl
     // The local copy is read even when it is the older one, so that the next save cannot overwrite its damage unseen.
     Copy chosen;
     std::optional<DateTime> localStamp; // none also when its time is not one
-    if (FileExists(path())) {
+    if (std::optional<Bytes> local = FileExists(path()) ? SaveFiles::Read(path()) : std::nullopt) {
         localStamp = SaveFiles::StampOf(path());
-        chosen = Open(ReadFile(path()));
+        chosen = Open(std::move(*local));
     }
     // A local copy of unknown age counts as the older, and is kept aside when the cloud's replaces it. One whose file
     // may not have been able to hold its time may be the later: it is taken, and the cloud's kept aside.

@@ -78,8 +78,8 @@ void GameDataManager::Load()
 {
     Ref<GameData> data;
     try {
-        if (FileExists(path()))
-            data = SaveFiles::Decode<GameData>(ReadFile(path()));
+        if (const std::optional<Bytes> bytes = FileExists(path()) ? SaveFiles::Read(path()) : std::nullopt)
+            data = SaveFiles::Decode<GameData>(*bytes);
     } catch (const std::exception& error) {
         Log::Error("Load game data error due to: {}", error.what());
     }

@@ -52,8 +52,8 @@ void GameSaveManager::Load()
     Bytes bytes;
     Ref<GameSaveData> run;
     try {
-        if (exists) {
-            bytes = ReadFile(path);
+        if (std::optional<Bytes> whole = exists ? SaveFiles::Read(path) : std::nullopt) {
+            bytes = std::move(*whole);
             run = SaveFiles::Decode<GameSaveData>(bytes);
         }
     } catch (const std::exception& error) {

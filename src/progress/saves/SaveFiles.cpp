@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <limits>
@@ -39,7 +40,8 @@ std::string DamagedName(const std::string& path, const Bytes* bytes)
         if (kind == std::filesystem::file_type::none)
             Fail("cannot tell what {} is", name);
         // Meeting the same damage at every login makes no further copies.
-        if (kind == std::filesystem::file_type::regular && bytes && ReadFile(name) == *bytes)
+        if (kind == std::filesystem::file_type::regular && bytes &&
+            ReadFileWithin(name, SaveFiles::MaxFileBytes) == *bytes)
             return name;
     }
     Fail("no name is left for a damaged copy of {}", path);
@@ -113,6 +115,24 @@ Bytes SaveFiles::Encode(ISerializable& record)
     WriteBuffer writer;
     BufferExtension::Write(writer, record);
     return writer.Data();
+}
+
+std::optional<Bytes> SaveFiles::Read(const std::string& path)
+{
+    std::optional<Bytes> bytes = ReadFileWithin(path, MaxFileBytes);
+    if (bytes)
+        return bytes;
+    // Renamed, not copied: it may have no end.
+    for (int number = 1; number > 0; ++number) {
+        const std::string name = fmt::format("{}.damaged{}", path, number);
+        if (renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, name.c_str(), RENAME_NOREPLACE) == 0) {
+            Log::Error("damaged save, kept as {}: it is longer than {} bytes", name, MaxFileBytes);
+            return std::nullopt;
+        }
+        if (errno != EEXIST)
+            Fail("cannot keep {} as {}: {}", path, name, std::generic_category().message(errno));
+    }
+    Fail("cannot keep {}: every damaged name is taken", path);
 }
 
 void SaveFiles::SetAside(const std::string& path, const Bytes& bytes, std::string_view reason)

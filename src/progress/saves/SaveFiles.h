@@ -4,6 +4,7 @@
 #include "base/Files.h"
 #include "framework/records/BufferExtension.h"
 #include "framework/records/RingBuffer.h"
+#include "online/net/Download.h"
 #include "shell/Prelude.h"
 
 // The files of the logged-in user in the data folder. Each holds one record; what follows it is ignored.
@@ -30,6 +31,14 @@ Ref<Record> Decode(const Bytes& bytes)
         Fail("the file holds no record");
     return record;
 }
+
+// The most that a save file may hold: as much as the cloud hands over.
+inline constexpr size_t MaxFileBytes = Online::MaxDownloadBytes;
+
+// The bytes of a save file, reading no more than MaxFileBytes. None when it is longer, which only damage makes: the
+// file is then moved aside as a damaged copy and the reason logged as an error. Throws when it cannot be read, or
+// cannot be moved.
+std::optional<Bytes> Read(const std::string& path);
 
 // Keeps bytes that cannot be used next to the file that they belong to, under the first name of a damaged copy that
 // nothing else has taken, where no save overwrites them, and logs the reason as an error. Throws when they cannot be
