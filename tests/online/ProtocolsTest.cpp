@@ -70,6 +70,38 @@ TEST(NetworkTime, RefusesWhatIsNoAnswer)
     EXPECT_ANY_THROW(QueryNetworkTime({"127.0.0.1", silent.Port()}, 30ms));
 }
 
+TEST(NetworkTime, AsksInTurnWithinOneLimitForAll)
+{
+    const DateTime noon = DateTime::FromDate(2024, 1, 1, 12);
+    const LoopbackServer silent(SOCK_DGRAM);
+    const std::string mute = silent.Address();
+    struct Case {
+        int silentFirst; // servers that never answer, before one that does
+        std::chrono::milliseconds overall;
+        std::vector<std::string> unanswered;
+    };
+    const std::string noTime = "no time was left to ask it";
+    for (const auto& [silentFirst, overall, unanswered] : {
+             Case{0, 300ms, {}}, Case{2, 600ms, {}}, // 200 ms each, which leaves 200 ms for the third
+             Case{3, 500ms, {"", "", "", noTime}},   // the last two get 100 ms and nothing
+         }) {
+        LoopbackServer good(SOCK_DGRAM);
+        good.ServeDatagram(TimeServerReply(noon));
+        std::vector<std::string> servers(silentFirst, mute);
+        servers.push_back(good.Address());
+
+        const auto start = std::chrono::steady_clock::now();
+        const TimeAnswer answer = QueryFirstNetworkTime(servers, 200ms, overall);
+        const auto took = std::chrono::steady_clock::now() - start;
+        EXPECT_LT(took, overall + 100ms) << silentFirst;
+        std::vector<std::string> reasons;
+        for (const auto& [server, reason] : answer.failures)
+            reasons.push_back(reason == noTime ? noTime : "");
+        EXPECT_EQ(answer.time, unanswered.empty() ? std::optional(noon) : std::nullopt) << silentFirst;
+        EXPECT_EQ(reasons, unanswered.empty() ? std::vector<std::string>(silentFirst) : unanswered) << silentFirst;
+    }
+}
+
 TEST(Download, FetchesFilesAndLoopbackHttp)
 {
     const Testing::TempFolder folder;
