@@ -1,4 +1,5 @@
 #include "online/net/Download.h"
+#include "online/net/LookUp.h"
 #include "online/net/NetworkTime.h"
 #include "online/net/ReportSender.h"
 #include "support/LoopbackServer.h"
@@ -100,6 +101,17 @@ TEST(NetworkTime, AsksInTurnWithinOneLimitForAll)
         EXPECT_EQ(answer.time, unanswered.empty() ? std::optional(noon) : std::nullopt) << silentFirst;
         EXPECT_EQ(reasons, unanswered.empty() ? std::vector<std::string>(silentFirst) : unanswered) << silentFirst;
     }
+}
+
+TEST(LookUp, TakesAnAddressAsItIsAndLooksUpANameOnAThreadOfItsOwn)
+{
+    const auto soon = std::chrono::steady_clock::now() + 5s;
+    EXPECT_THAT(LookUp("127.0.0.1", soon), testing::ElementsAre(asio::ip::make_address("127.0.0.1")));
+    EXPECT_THAT(LookUp("::1", soon), testing::ElementsAre(asio::ip::make_address("::1")));
+    // From the system's own table of hosts, which no network takes part in.
+    const std::vector<asio::ip::address> local = LookUp("localhost", soon);
+    ASSERT_FALSE(local.empty());
+    EXPECT_TRUE(std::ranges::all_of(local, [](const asio::ip::address& address) { return address.is_loopback(); }));
 }
 
 TEST(Download, FetchesFilesAndLoopbackHttp)
