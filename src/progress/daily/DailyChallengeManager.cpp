@@ -74,11 +74,12 @@ void DailyChallengeManager::RequestTime(TimeCallback onTime, Callback onFail)
     m_timeWaiters.push_back({std::move(onTime), std::move(onFail)});
     if (m_timeWaiters.size() > 1)
         return;
-    m_timeQuery =
-        std::async(std::launch::async, [servers = Settings::I().timeServers, life = Lifeline(this), self = this] {
-            const Online::TimeAnswer answer = Online::QueryFirstNetworkTime(servers, ServerTimeLimit, TimeRequestLimit);
-            PostCompletion(life, [self, answer] { self->OnTimeAnswer(answer); });
-        });
+    m_timeQuery = std::async(std::launch::async, [servers = Settings::I().timeServers, life = Lifeline(this),
+                                                  self = this, pending = PendingWork()]() mutable {
+        const Online::TimeAnswer answer = Online::QueryFirstNetworkTime(servers, ServerTimeLimit, TimeRequestLimit);
+        PostCompletion(life, [self, answer] { self->OnTimeAnswer(answer); });
+        pending.Done();
+    });
 }
 
 void DailyChallengeManager::OnTimeAnswer(const Online::TimeAnswer& answer)

@@ -102,7 +102,7 @@ class DailyChallengeOfflineTest : public DailyChallengeTest {
 protected:
     using Seconds = std::chrono::duration<double>;
 
-    DailyChallengeOfflineTest()
+    DailyChallengeOfflineTest() : DailyChallengeTest({.awaitThreads = false})
     {
         Settings::I().timeServers.assign(3, silent.Address());
         GameData::I().UnlockDailyChallenge();
