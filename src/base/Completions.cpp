@@ -1,5 +1,6 @@
 #include "base/Completions.h"
 
+#include <condition_variable>
 #include <mutex>
 #include <unistd.h>
 #include <vector>
@@ -21,6 +22,18 @@ Queue& TheQueue()
 {
     static auto* queue = new Queue;
     return *queue;
+}
+
+struct Pending {
+    std::mutex mutex;
+    std::condition_variable settled;
+    int count = 0;
+};
+
+Pending& ThePending()
+{
+    static auto* pending = new Pending;
+    return *pending;
 }
 
 } // namespace
@@ -52,6 +65,29 @@ void DeliverCompletions()
     for (const Completion& completion : due)
         if (!completion.owner.IsCut())
             Guarded("completion", completion.action);
+}
+
+PendingWork::PendingWork()
+{
+    const std::lock_guard lock(ThePending().mutex);
+    ++ThePending().count;
+}
+
+void PendingWork::Done()
+{
+    if (!std::exchange(m_pending, false))
+        return;
+    Pending& pending = ThePending();
+    const std::lock_guard lock(pending.mutex);
+    if (--pending.count == 0)
+        pending.settled.notify_all();
+}
+
+bool AwaitPendingWork(std::chrono::milliseconds limit)
+{
+    Pending& pending = ThePending();
+    std::unique_lock lock(pending.mutex);
+    return pending.settled.wait_for(lock, limit, [&] { return pending.count == 0; });
 }
 
 } // namespace Base

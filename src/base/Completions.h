@@ -5,6 +5,7 @@
 
 #include "base/Object.h"
 
+#include <chrono>
 #include <functional>
 
 namespace Base {
@@ -23,5 +24,25 @@ inline void PostCompletion(const Object* owner, std::function<void()> action)
 
 // Runs what has been posted so far, logging exceptions. What those actions post waits for the next call.
 void DeliverCompletions();
+
+// Stands for an answer that another thread is working on, from the moment the main thread hands the work over until
+// the thread has posted its completion and calls Done. Scripted play waits for these before each frame, so that an
+// answer comes in the same frame in every run.
+class PendingWork {
+public:
+    PendingWork();
+    PendingWork(PendingWork&& other) noexcept : m_pending(std::exchange(other.m_pending, false)) {}
+    PendingWork& operator=(PendingWork&&) = delete;
+    ~PendingWork() { Done(); }
+
+    // Any thread, once the completion is posted.
+    void Done();
+
+private:
+    bool m_pending = true;
+};
+
+// Blocks until no work is pending, or for at most `limit`. Returns whether none is.
+bool AwaitPendingWork(std::chrono::milliseconds limit);
 
 } // namespace Base

@@ -1,5 +1,6 @@
 #include "drive/Script.h"
 
+#include "base/Completions.h"
 #include "base/Log.h"
 #include "drive/NodePath.h"
 #include "drive/Session.h"
@@ -15,6 +16,7 @@
 #include <gmock/gmock.h>
 
 #include <sstream>
+#include <thread>
 
 namespace Drive {
 namespace {
@@ -68,6 +70,19 @@ protected:
     std::ostringstream output;
     Script script{session, output};
 };
+
+TEST_F(ScriptTest, AnAnswerFromAnotherThreadComesInTheNextFrameHoweverLongItTakes)
+{
+    bool answered = false;
+    std::thread worker([pending = PendingWork(), &answered]() mutable {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        PostCompletion([&answered] { answered = true; });
+        pending.Done();
+    });
+    session.Step();
+    worker.join();
+    EXPECT_TRUE(answered);
+}
 
 TEST_F(ScriptTest, PlaysThroughTheRealPointerPathAtAnySize)
 {

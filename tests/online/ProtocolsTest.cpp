@@ -1,4 +1,5 @@
 #include "online/net/Download.h"
+#include "online/net/LookUp.h"
 #include "online/net/NetworkTime.h"
 #include "online/net/ReportSender.h"
 #include "support/LoopbackServer.h"
@@ -70,6 +71,49 @@ TEST(NetworkTime, RefusesWhatIsNoAnswer)
 
     const LoopbackServer silent(SOCK_DGRAM);
     EXPECT_ANY_THROW(QueryNetworkTime({"127.0.0.1", silent.Port()}, 30ms));
+}
+
+TEST(NetworkTime, AsksInTurnWithinOneLimitForAll)
+{
+    const DateTime noon = DateTime::FromDate(2024, 1, 1, 12);
+    const LoopbackServer silent(SOCK_DGRAM);
+    const std::string mute = silent.Address();
+    struct Case {
+        int silentFirst; // servers that never answer, before one that does
+        std::chrono::milliseconds overall;
+        std::vector<std::string> unanswered;
+    };
+    const std::string noTime = "no time was left to ask it";
+    for (const auto& [silentFirst, overall, unanswered] : {
+             Case{0, 300ms, {}}, Case{2, 600ms, {}}, // 200 ms each, which leaves 200 ms for the third
+             Case{3, 500ms, {"", "", "", noTime}},   // the last two get 100 ms and nothing
+         }) {
+        LoopbackServer good(SOCK_DGRAM);
+        good.ServeDatagram(TimeServerReply(noon));
+        std::vector<std::string> servers(silentFirst, mute);
+        servers.push_back(good.Address());
+
+        const auto start = std::chrono::steady_clock::now();
+        const TimeAnswer answer = QueryFirstNetworkTime(servers, 200ms, overall);
+        const auto took = std::chrono::steady_clock::now() - start;
+        EXPECT_LT(took, overall + 100ms) << silentFirst;
+        std::vector<std::string> reasons;
+        for (const auto& [server, reason] : answer.failures)
+            reasons.push_back(reason == noTime ? noTime : "");
+        EXPECT_EQ(answer.time, unanswered.empty() ? std::optional(noon) : std::nullopt) << silentFirst;
+        EXPECT_EQ(reasons, unanswered.empty() ? std::vector<std::string>(silentFirst) : unanswered) << silentFirst;
+    }
+}
+
+TEST(LookUp, TakesAnAddressAsItIsAndLooksUpANameOnAThreadOfItsOwn)
+{
+    const auto soon = std::chrono::steady_clock::now() + 5s;
+    EXPECT_THAT(LookUp("127.0.0.1", soon), testing::ElementsAre(asio::ip::make_address("127.0.0.1")));
+    EXPECT_THAT(LookUp("::1", soon), testing::ElementsAre(asio::ip::make_address("::1")));
+    // From the system's own table of hosts, which no network takes part in.
+    const std::vector<asio::ip::address> local = LookUp("localhost", soon);
+    ASSERT_FALSE(local.empty());
+    EXPECT_TRUE(std::ranges::all_of(local, [](const asio::ip::address& address) { return address.is_loopback(); }));
 }
 
 TEST(Download, FetchesFilesAndLoopbackHttp)

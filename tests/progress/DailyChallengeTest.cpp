@@ -1,10 +1,13 @@
 #include "ProgressTest.h"
 #include "app/Settings.h"
 #include "base/Clock.h"
+#include "base/Completions.h"
 #include "data/rows/CharacterRows.h"
 #include "progress/daily/DailyChallengeManager.h"
 #include "progress/publisher/PublisherLeaderboardMgr.h"
 #include "support/LoopbackServer.h"
+
+#include <thread>
 
 namespace Velmora {
 namespace {
@@ -20,8 +23,22 @@ protected:
     {
         std::optional<DailyChallengeContent> loaded;
         daily->LoadData([&](const DailyChallengeContent& content) { loaded = content; }, [this] { ++failures; });
+        AwaitTime();
         Pass(1);
         return loaded;
+    }
+
+    // The time servers are asked on a thread of their own, in real time, while the game's clock stands still.
+    void AwaitTime()
+    {
+        bool answered = false;
+        daily->RequestTime([&](DateTime) { answered = true; }, [&] { answered = true; });
+        const auto giveUp = std::chrono::steady_clock::now() + 2 * DailyChallengeManager::TimeRequestLimit;
+        while (!answered && std::chrono::steady_clock::now() < giveUp) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            DeliverCompletions();
+        }
+        ASSERT_TRUE(answered);
     }
 
     static std::pair<bool, std::string> Upload(int32_t score)

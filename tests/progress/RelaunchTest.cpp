@@ -109,13 +109,13 @@ public:
         Tap("StartOrContinueBtn");
     }
 
-private:
     void Until(const std::function<bool()>& condition)
     {
         if (!m_game.Get().RunUntil(condition, 20))
             Fail("the game has not moved on");
     }
 
+private:
     Drive::GameSession m_game;
     Drive::Finger m_finger{m_game.Get(), 0};
 };
@@ -348,7 +348,8 @@ TEST_F(RelaunchTest, WithoutTheNetworkThePlayerIsToldAndCanTryAgain)
 
     Settings::I().timeServers.clear();
     game.Tap("UIStartGame/DailyChallengeBtn");
-    EXPECT_THAT(game.Read("UIGeneralConfirmWindow"), testing::HasSubstr(Localize("连接失败提示")));
+    // The answer comes from another thread, in a later frame.
+    game.Until([&] { return game.Read("UIGeneralConfirmWindow").find(Localize("连接失败提示")) != std::string::npos; });
     EXPECT_EQ(DailyChallengeManager::I().GetCurrentTime(), DateTime());
 }
 

@@ -53,7 +53,8 @@ struct Session::Host {
     }
 };
 
-Session::Session(const SessionOptions& options, const std::function<void()>& start) : m_host(std::make_unique<Host>())
+Session::Session(const SessionOptions& options, const std::function<void()>& start)
+    : m_host(std::make_unique<Host>()), m_awaitThreads(options.awaitThreads)
 {
     Clock::UseVirtual(options.date);
     Entropy::Seed(options.seed);
@@ -88,6 +89,8 @@ void Session::Step()
         m_host->pacer.Wait(FramesIn(1));
         m_host->window->PumpEvents();
     }
+    if (m_awaitThreads && !AwaitPendingWork(PendingWorkLimit))
+        Log::Warning("scripted play went on without an answer that another thread was working on");
     Clock::Advance(FrameSeconds);
     Loop::RunFrame(FrameSeconds);
     ThrowOnErrors();

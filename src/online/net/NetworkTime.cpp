@@ -1,6 +1,7 @@
 #include "online/net/NetworkTime.h"
 
 #include "base/Error.h"
+#include "online/net/LookUp.h"
 
 #include <asio/io_context.hpp>
 #include <asio/ip/udp.hpp>
@@ -9,6 +10,7 @@ namespace Online {
 
 using namespace Base;
 using asio::ip::udp;
+using SteadyClock = std::chrono::steady_clock;
 
 namespace {
 
@@ -48,10 +50,11 @@ DateTime ParseTimeReply(std::span<const uint8_t> reply)
 
 DateTime QueryNetworkTime(const Endpoint& server, std::chrono::milliseconds timeLimit)
 {
+    const SteadyClock::time_point deadline = SteadyClock::now() + timeLimit;
     asio::io_context io;
     udp::socket socket(io);
     // A connected socket hears only its peer.
-    socket.connect(*udp::resolver(io).resolve(server.host, std::to_string(server.port)).begin());
+    socket.connect(udp::endpoint(LookUp(server.host, deadline).front(), server.port));
 
     std::array<uint8_t, PacketSize> packet{ClientRequest};
     socket.send(asio::buffer(packet));
@@ -62,11 +65,32 @@ DateTime QueryNetworkTime(const Endpoint& server, std::chrono::milliseconds time
         outcome = error;
         received = count;
     });
-    io.run_for(timeLimit);
+    io.run_until(deadline);
 
     if (outcome)
         Fail("{}", outcome.message());
     return ParseTimeReply(std::span(packet).first(received));
+}
+
+TimeAnswer QueryFirstNetworkTime(const std::vector<std::string>& servers, std::chrono::milliseconds serverLimit,
+                                 std::chrono::milliseconds overallLimit)
+{
+    const SteadyClock::time_point deadline = SteadyClock::now() + overallLimit;
+    TimeAnswer answer;
+    for (const std::string& server : servers) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - SteadyClock::now());
+        if (left <= std::chrono::milliseconds(0)) {
+            answer.failures.emplace_back(server, "no time was left to ask it");
+            continue;
+        }
+        try {
+            answer.time = QueryNetworkTime(Endpoint::Parse(server, TimeServerPort), std::min(serverLimit, left));
+            break;
+        } catch (const std::exception& error) {
+            answer.failures.emplace_back(server, error.what());
+        }
+    }
+    return answer;
 }
 
 } // namespace Online

@@ -2,6 +2,7 @@
 
 #include "app/Settings.h"
 #include "base/Clock.h"
+#include "base/Completions.h"
 #include "data/CsvManager.h"
 #include "data/rows/CharacterRows.h"
 #include "framework/random/DRandom.h"
@@ -57,20 +58,45 @@ DateTime DailyChallengeManager::GetCurrentTime() const
     return m_LastGetNetTime ? m_NetTime + TimeSpan::FromSeconds(Clock::Seconds() - *m_LastGetNetTime) : DateTime();
 }
 
-bool DailyChallengeManager::RequestTime(DateTime& time)
+DailyChallengeManager::~DailyChallengeManager()
 {
-    for (const std::string& server : Settings::I().timeServers) {
-        if (m_LastGetNetTime)
-            break;
-        try {
-            m_NetTime = GetNetworkTime(server);
-            m_LastGetNetTime = Clock::Seconds();
-        } catch (const std::exception& error) {
-            Log::Warning("no time from {}: {}", server, error.what());
-        }
+    if (m_timeQuery.valid())
+        m_timeQuery.wait();
+}
+
+void DailyChallengeManager::RequestTime(TimeCallback onTime, Callback onFail)
+{
+    if (m_LastGetNetTime) {
+        if (onTime)
+            onTime(GetCurrentTime());
+        return;
     }
-    time = GetCurrentTime();
-    return m_LastGetNetTime.has_value();
+    m_timeWaiters.push_back({std::move(onTime), std::move(onFail)});
+    if (m_timeWaiters.size() > 1)
+        return;
+    m_timeQuery = std::async(std::launch::async, [servers = Settings::I().timeServers, life = Lifeline(this),
+                                                  self = this, pending = PendingWork()]() mutable {
+        const Online::TimeAnswer answer = Online::QueryFirstNetworkTime(servers, ServerTimeLimit, TimeRequestLimit);
+        PostCompletion(life, [self, answer] { self->OnTimeAnswer(answer); });
+        pending.Done();
+    });
+}
+
+void DailyChallengeManager::OnTimeAnswer(const Online::TimeAnswer& answer)
+{
+    for (const auto& [server, reason] : answer.failures)
+        Log::Warning("no time from {}: {}", server, reason);
+    if (answer.time) {
+        m_NetTime = *answer.time;
+        m_LastGetNetTime = Clock::Seconds();
+    }
+    // One waiter that throws must not keep the answer from the others.
+    for (const TimeWaiter& waiter : std::exchange(m_timeWaiters, {})) {
+        if (m_LastGetNetTime && waiter.onTime)
+            Guarded("the network time", [&] { waiter.onTime(GetCurrentTime()); });
+        else if (!m_LastGetNetTime && waiter.onFail)
+            Guarded("the lack of network time", waiter.onFail);
+    }
 }
 
 DailyChallengeContent DailyChallengeManager::RandomChallengeContent(DateTime time)
@@ -89,19 +115,16 @@ DailyChallengeContent DailyChallengeManager::RandomChallengeContent(DateTime tim
 
 void DailyChallengeManager::LoadData(std::function<void(const DailyChallengeContent&)> onSuccess, Callback onFail)
 {
-    DateTime now;
-    if (!RequestTime(now)) {
-        if (onFail)
-            onFail();
-        return;
-    }
-    if (!m_ChallengeContent || !TimeUtils::IsSameDay_0Clock(now, m_ChallengeContent->DateTime))
-        m_ChallengeContent = RandomChallengeContent(now);
-
-    DownloadEntireLeaderboardScores([onSuccess = std::move(onSuccess), content = *m_ChallengeContent] {
-        if (onSuccess)
-            onSuccess(content);
-    });
+    RequestTime(
+        [this, onSuccess = std::move(onSuccess)](DateTime now) {
+            if (!m_ChallengeContent || !TimeUtils::IsSameDay_0Clock(now, m_ChallengeContent->DateTime))
+                m_ChallengeContent = RandomChallengeContent(now);
+            DownloadEntireLeaderboardScores([onSuccess, content = *m_ChallengeContent] {
+                if (onSuccess)
+                    onSuccess(content);
+            });
+        },
+        std::move(onFail));
 }
 
 void DailyChallengeManager::DownloadEntireLeaderboardScores(Callback ac)
@@ -121,9 +144,9 @@ void DailyChallengeManager::DownloadEntireLeaderboardScores(Callback ac)
 
 void DailyChallengeManager::MakeSureLeaderboardUpToDate(Callback cb)
 {
-    DateTime now;
-    if (RequestTime(now))
-        MakeSureLeaderboard(now, cb, [&] { ReloadLeaderboard(now, cb); });
+    RequestTime(
+        [this, cb = std::move(cb)](DateTime now) { MakeSureLeaderboard(now, cb, [&] { ReloadLeaderboard(now, cb); }); },
+        nullptr);
 }
 
 void DailyChallengeManager::MakeSureLeaderboard(DateTime time, const Callback& cb, const Callback& onOutOfDate)

@@ -4,6 +4,13 @@
 #include "online/platform/LeaderboardService.h"
 #include "progress/daily/DailyChallengeContent.h"
 
+#include <chrono>
+#include <future>
+
+namespace Online {
+struct TimeAnswer;
+}
+
 namespace Velmora {
 
 // Gives every player the same challenge on the same UTC day, and holds the downloaded leaderboard. The day comes from
@@ -12,6 +19,14 @@ class DailyChallengeManager final : public Component {
 public:
     using EntryAction = std::function<void(const Online::Ranking& entry, bool isSelf)>;
     using Callback = std::function<void()>;
+    using TimeCallback = std::function<void(DateTime)>;
+
+    // How long one time server may take to answer, and all of them together, name look-ups included.
+    static constexpr std::chrono::milliseconds ServerTimeLimit{3000};
+    static constexpr std::chrono::milliseconds TimeRequestLimit{5000};
+
+    // Waits for the servers that are still being asked, for at most the time that they have left.
+    ~DailyChallengeManager() override;
 
     static DailyChallengeManager& I();
 
@@ -22,13 +37,16 @@ public:
     static DateTime GetNetworkTime(const std::string& server);
 
     // Gets the day's content and then the leaderboard. `onFail` is for the lack of network time only: when the
-    // download fails, neither callback runs.
+    // download fails, neither callback runs. Either may run inside the call, or in a later frame while the time
+    // servers are asked.
     void LoadData(std::function<void(const DailyChallengeContent&)> onSuccess, Callback onFail);
 
     // Network time (UTC) carried forward; the zero date until it has been received.
     DateTime GetCurrentTime() const;
-    // The same, asking the time servers first if none has answered in this process.
-    bool RequestTime(DateTime& time);
+    // The same, inside the call once a server has answered in this process. Until then the servers of the settings
+    // are asked in turn on a thread of their own, and `onTime` or `onFail` runs in the frame after the answer, within
+    // TimeRequestLimit. Requests made meanwhile share that answer.
+    void RequestTime(TimeCallback onTime, Callback onFail);
     DailyChallengeContent RandomChallengeContent(DateTime time);
     bool IsGameUpToDate() const { return true; }
 
@@ -52,6 +70,13 @@ public:
     void ForEachDownloadedEntries(const EntryAction& action) const;
 
 private:
+    struct TimeWaiter {
+        TimeCallback onTime;
+        Callback onFail;
+    };
+
+    void OnTimeAnswer(const Online::TimeAnswer& answer);
+
     DateTime m_NetTime;
     std::optional<double> m_LastGetNetTime; // seconds of real time at which m_NetTime was received
     std::optional<DailyChallengeContent> m_ChallengeContent;
@@ -59,6 +84,9 @@ private:
     int32_t m_GlobalRank = -1;
     std::optional<std::vector<Online::Ranking>> rankings;
     std::string PublisherID;
+    // Not empty while the time servers are being asked.
+    std::vector<TimeWaiter> m_timeWaiters;
+    std::future<void> m_timeQuery;
 };
 
 } // namespace Velmora

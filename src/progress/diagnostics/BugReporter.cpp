@@ -136,9 +136,12 @@ void BugReporter::OnDestroy()
     Log::RemoveListener(m_listener);
 }
 
-void BugReporter::OnQuit()
+void BugReporter::FinishSending()
 {
-    m_sender.Join();
+    if (!instance)
+        return;
+    instance->m_sender.GiveUpAt(std::chrono::steady_clock::now() + QuitSendLimit);
+    instance->m_sender.Join();
 }
 
 void BugReporter::ClearPreviousLog()

@@ -21,14 +21,19 @@ public:
     // Folders that a report writes as a stand-in, with the stand-in.
     using Folders = std::vector<std::pair<std::string, std::string>>;
 
+    // How long quitting lets the reports go on being sent.
+    static constexpr std::chrono::seconds QuitSendLimit{3};
+
     // Reports an anomaly at the end of this frame, without logging it. Does nothing in a scene without a reporter.
     static void FrameEndToReport(const std::string& logString, const std::string& stackTrace = {},
                                  std::optional<Bytes> extraData = {});
+    // For quitting, once the game is saved: gives the reports that are being sent QuitSendLimit to get through, and
+    // returns when they have or are dropped. A dropped report stays in the folder, as it would without a server.
+    static void FinishSending();
 
 protected:
     void OnCreate() override;
     void OnDestroy() override;
-    void OnQuit() override;
 
 private:
     void ClearPreviousLog();

@@ -179,7 +179,11 @@ void UIStartGame::ShowDailyChallenge()
             if (!*stopped)
                 self->StartRoutine(self->OpenDailyChallenge(content, stopped));
         },
-        [] { UIExt::ShowGeneralConfirm(Localize("连接失败提示"), nullptr); });
+        [stopped] {
+            // A player who has left the wait has moved on.
+            if (!*stopped)
+                UIExt::ShowGeneralConfirm(Localize("连接失败提示"), nullptr);
+        });
 }
 
 Routine UIStartGame::OpenDailyChallenge(DailyChallengeContent content, std::shared_ptr<bool> stopped)

@@ -2,6 +2,7 @@
 
 #include "data/assets/AssetManager.h"
 #include "engine/assets/AssetStore.h"
+#include "progress/diagnostics/BugReporter.h"
 #include "screens/start/UILoading.h"
 #include "screens/start/UILogInGame.h"
 #include "screens/start/UIStartAni.h"
@@ -88,9 +89,11 @@ void GameEntry::OnFocus(bool focus)
 
 void GameEntry::OnQuit()
 {
+    // The save comes first: a player or a system that ends the game during the waits loses nothing.
     GameDriver::I().SaveAllData();
     if (!GameDriver::I().WaitForSaves(QuitWaitSeconds))
         Log::Warning("Quitting before the save was uploaded; it is kept on this device");
+    BugReporter::FinishSending();
 }
 
 } // namespace Velmora

@@ -1,5 +1,7 @@
 #include "screens/ScreenTest.h"
 
+#include "app/Settings.h"
+#include "data/text/Localize.h"
 #include "engine/app/Application.h"
 #include "online/local/LocalBackend.h"
 #include "progress/Player.h"
@@ -7,6 +9,11 @@
 #include "progress/publisher/PublisherLeaderboardMgr.h"
 #include "screens/daily/UIDailyChallenge.h"
 #include "screens/start/UIStartGame.h"
+#include "support/LoopbackServer.h"
+
+#include <chrono>
+#include <gmock/gmock.h>
+#include <thread>
 
 namespace Velmora {
 namespace {
@@ -87,6 +94,67 @@ TEST_F(DailyChallengeTest, ShowsGlossaryWordsWithoutTheirMarkUp)
     Tap("DetailKbBtn");
     for (const char* screen : {"UIDailyChallenge", "UIDailyChallengeDetail"})
         EXPECT_EQ(Read(screen).find("term>"), std::string::npos) << Read(screen);
+}
+
+// Time servers that take the request and never answer, as on a network that drops packets. Frames run at about a
+// hundred a second of real time, because the servers' limits are real time.
+class DailyChallengeOfflineTest : public DailyChallengeTest {
+protected:
+    using Seconds = std::chrono::duration<double>;
+
+    DailyChallengeOfflineTest() : DailyChallengeTest({.awaitThreads = false})
+    {
+        Settings::I().timeServers.assign(3, silent.Address());
+        GameData::I().UnlockDailyChallenge();
+        OpenScreen<UIStartGame>("UIStartGame").ShowUI();
+    }
+    ~DailyChallengeOfflineTest() override { Settings::I().timeServers = kept; }
+
+    // Runs frames for that long, or until the condition holds; returns how long that took.
+    Seconds RunFor(Seconds limit, const std::function<bool()>& until)
+    {
+        const auto start = std::chrono::steady_clock::now();
+        while (!until() && std::chrono::steady_clock::now() - start < limit) {
+            const auto frameStart = std::chrono::steady_clock::now();
+            Session().Step();
+            longestFrame = std::max<Seconds>(longestFrame, std::chrono::steady_clock::now() - frameStart);
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return std::chrono::steady_clock::now() - start;
+    }
+
+    bool Failed()
+    {
+        return Shown("UIGeneralConfirmWindow") &&
+               Read("UIGeneralConfirmWindow").find(Localize("连接失败提示")) != std::string::npos;
+    }
+
+    const Seconds limit = DailyChallengeManager::TimeRequestLimit;
+    Testing::LoopbackServer silent{SOCK_DGRAM};
+    const std::vector<std::string> kept = Settings::I().timeServers;
+    Seconds longestFrame{0};
+};
+
+TEST_F(DailyChallengeOfflineTest, TheWaitGoesOnInFramesEndsAtTheLimitAndCanBeLeft)
+{
+    // Back leaves the wait at once, and the failure that comes later is not shown.
+    const auto tapped = std::chrono::steady_clock::now();
+    Tap("UIStartGame/DailyChallengeBtn");
+    EXPECT_THAT(Read("UIGeneralConfirmWindow"), testing::HasSubstr(Localize("获取每日挑战数据提示")));
+    Tap("UIGeneralConfirmWindow/MobileReturn");
+    EXPECT_FALSE(Shown("UIGeneralConfirmWindow"));
+    EXPECT_LT(Seconds(std::chrono::steady_clock::now() - tapped), Seconds(1));
+    RunFor(limit + Seconds(1), [] { return false; });
+    EXPECT_FALSE(Shown("UIGeneralConfirmWindow") || Shown("UIDailyChallenge"));
+
+    // Waiting on, the player sees the fetch until the overall limit, and then the usual message.
+    Tap("UIStartGame/DailyChallengeBtn");
+    const Seconds waited = RunFor(2 * limit, [this] { return Failed(); });
+    EXPECT_TRUE(Failed());
+    EXPECT_GT(waited, limit - Seconds(0.2));
+    EXPECT_LT(waited, limit + Seconds(1));
+    EXPECT_LT(longestFrame, Seconds(0.5));
+    EXPECT_EQ(DailyChallengeManager::I().GetCurrentTime(), DateTime());
 }
 
 class DailyChallengeAtMidnightTest : public DailyChallengeTest {
