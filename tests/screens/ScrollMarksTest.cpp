@@ -261,5 +261,38 @@ TEST_F(ScrollMarksTest, EachListShowsAMarkOnlyTowardsWhatLiesBeyondItsViewAndNoM
     GameDataManager::I().SetLanguage(before);
 }
 
+// Character select shows its marks by how far the grid has scrolled, not by what lies beyond it: at every step of
+// the way down, once the more-below mark has gone no tile may still be cut off below the view.
+TEST_F(ScrollMarksTest, CharacterSelectHidesNoTileBelowOnceItsMoreBelowMarkHasGone)
+{
+    UIManager::I().HideAllUIContent();
+    OpenScreen<UISelectCharacter>("UISelectCharacter").ShowUI();
+    for (const Vector2Int size : {Vector2Int{960, 540}, Vector2Int{1260, 540}}) {
+        Session().Resize(size);
+        Run(0.2f);
+        Ref<ScrollView> grid;
+        for (const Ref<ScrollView>& each : Session().Await("UISelectCharacter", 1).GetAllInChildren<ScrollView>())
+            if (each->Owner().name == "CharacterScroll")
+                grid = each;
+        ScrollView& scroll = Require(grid);
+        const SceneObject& below = Require(scroll.Owner().Find("MoreBelow"));
+        ASSERT_TRUE(UIExt::VerticalOverflow(scroll)) << size.x;
+        int without = 0;
+        for (int step = 0; step <= 40; ++step) {
+            scroll.SetNormalizedPosition(Axis::Vertical, 1 - step / 40.0f);
+            Run(0.05f);
+            if (below.IsActiveInHierarchy())
+                continue;
+            ++without;
+            const Rect view = Drive::CanvasRectOf(scroll.Viewport().Owner());
+            for (const Ref<SceneObject>& tile : scroll.Content().Owner().Children()) {
+                EXPECT_GE(Drive::CanvasRectOf(*tile).YMin(), view.YMin() - Slack)
+                    << size.x << " at step " << step << ": " << tile->name << " lies cut off below the view";
+            }
+        }
+        EXPECT_GT(without, 0) << size.x << ": the more-below mark never goes";
+    }
+}
+
 } // namespace
 } // namespace Velmora
