@@ -98,8 +98,6 @@ protected:
                 std::ranges::replace(name, '/', '-');
                 Session().SaveScreenshot(fmt::format("{}/{}.png", folder, name));
             }
-            EXPECT_EQ(above->IsActiveInHierarchy(), !atTop) << where << ": the mark for more above";
-            EXPECT_EQ(below->IsActiveInHierarchy(), atTop) << where << ": the mark for more below";
             const Rect view = Drive::CanvasRectOf(scroll.Viewport().Owner());
             for (SceneObject* mark : {above, below}) {
                 Rect reach = Drive::CanvasRectOf(*mark);
@@ -108,14 +106,20 @@ protected:
                 EXPECT_FALSE(mark->IsActiveInHierarchy() && reach.Overlaps(view))
                     << where << ": " << mark->name << " reaches into the view";
             }
-            // The line at the end it has come to is whole.
-            float edge = atTop ? view.YMin() : view.YMax();
+            // What is drawn of the list, past the padding at its ends.
+            float top = view.YMin();
+            float bottom = view.YMax();
             for (const Ref<Graphic>& graphic : scroll.Content().Owner().GetAllInChildren<Graphic>()) {
                 if (&graphic->Owner() == &scroll.Content().Owner())
                     continue;
                 const Rect drawn = Drive::CanvasRectOf(graphic->Owner());
-                edge = atTop ? std::max(edge, drawn.YMax()) : std::min(edge, drawn.YMin());
+                top = std::max(top, drawn.YMax());
+                bottom = std::min(bottom, drawn.YMin());
             }
+            EXPECT_EQ(above->IsActiveInHierarchy(), top > view.YMax() + Slack) << where << ": the mark for more above";
+            EXPECT_EQ(below->IsActiveInHierarchy(), bottom < view.YMin() - Slack)
+                << where << ": the mark for more below";
+            const float edge = atTop ? top : bottom;
             if (atTop) {
                 EXPECT_LE(edge, view.YMax() + Slack) << where << ": the first line is cut off";
             } else {
