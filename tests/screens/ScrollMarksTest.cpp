@@ -11,6 +11,7 @@
 #include "progress/daily/DailyChallengeManager.h"
 #include "progress/saves/GameDataManager.h"
 #include "screens/ScreenTest.h"
+#include "screens/daily/UIDailyChallenge.h"
 #include "screens/daily/UIDailyChallengeDetail.h"
 #include "screens/ending/UIReserveOrgan.h"
 #include "screens/gallery/UIGallery.h"
@@ -231,6 +232,13 @@ TEST_F(ScrollMarksTest, EachListShowsAMarkOnlyTowardsWhatLiesBeyondItsViewAndNoM
              OpenScreen<UIMyOrgan>("UIMyOrgan").ShowUI();
          },
          {"SkillNodeInventoryObj"}},
+        {"UIDailyChallenge",
+         [] {
+             UIManager::I().HideAllUIContent();
+             OpenScreen<UIDailyChallenge>("UIDailyChallenge")
+                 .ShowUI(DailyChallengeManager::I().RandomChallengeContent(DateTime::FromDate(2026, 1, 27, 12)));
+         },
+         {}},
         {"UIDailyChallengeDetail",
          [] {
              UIManager::I().HideAllUIContent();
