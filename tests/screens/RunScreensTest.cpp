@@ -225,6 +225,28 @@ TEST_F(RunScreens, WhatAnAchievementUnlocksIsRevealedAfterTheSummaryAndCanBeChos
     EXPECT_EQ(std::count(names.begin(), names.end(), '\n'), 3) << names;
 }
 
+TEST_F(RunScreens, CharacterSelectShowsADrawbackTalentAsTheLobbyDoes)
+{
+    Play(R"(tap StartOrContinueBtn
+            tap character_1)");
+    ExpectTidy("UISelectCharacter", "Sage");
+    // The Sage's first talent helps it, its third lowers its damage.
+    for (const std::string lines : {"UISelectCharacter/CharacterFeatureTrans", "UILobby/CharacterFeatureObj/Lines"}) {
+        EXPECT_TRUE(Shown(lines + "/[0]/BuffText")) << lines;
+        EXPECT_TRUE(Shown(lines + "/[2]/DebuffText")) << lines;
+        EXPECT_FALSE(Shown(lines + "/[2]/BuffText") || Shown(lines + "/[2]/NeutralText")) << lines;
+        if (lines.starts_with("UISelectCharacter")) {
+            Play(R"(tap UISelectCharacter/MobileConfirm
+                    tap EnterGameBtn
+                    wait UICombatStage)");
+            EventHub::I().NotifyManuallyStopBattle();
+            UIManager::I().HideAllUIContent();
+            Player::I().CurLevelFinished = true;
+            RewardFlow::GoOn();
+        }
+    }
+}
+
 TEST_F(RunScreens, OrgansBannedOnTheWayIntoFunModeAreNeverOffered)
 {
     GameData::I().UnlockFunMode();

@@ -11,6 +11,7 @@
 #include "progress/daily/DailyChallengeManager.h"
 #include "progress/saves/GameDataManager.h"
 #include "screens/ScreenTest.h"
+#include "screens/daily/UIDailyChallenge.h"
 #include "screens/daily/UIDailyChallengeDetail.h"
 #include "screens/ending/UIReserveOrgan.h"
 #include "screens/gallery/UIGallery.h"
@@ -98,8 +99,6 @@ protected:
                 std::ranges::replace(name, '/', '-');
                 Session().SaveScreenshot(fmt::format("{}/{}.png", folder, name));
             }
-            EXPECT_EQ(above->IsActiveInHierarchy(), !atTop) << where << ": the mark for more above";
-            EXPECT_EQ(below->IsActiveInHierarchy(), atTop) << where << ": the mark for more below";
             const Rect view = Drive::CanvasRectOf(scroll.Viewport().Owner());
             for (SceneObject* mark : {above, below}) {
                 Rect reach = Drive::CanvasRectOf(*mark);
@@ -108,14 +107,20 @@ protected:
                 EXPECT_FALSE(mark->IsActiveInHierarchy() && reach.Overlaps(view))
                     << where << ": " << mark->name << " reaches into the view";
             }
-            // The line at the end it has come to is whole.
-            float edge = atTop ? view.YMin() : view.YMax();
+            // What is drawn of the list, past the padding at its ends.
+            float top = view.YMin();
+            float bottom = view.YMax();
             for (const Ref<Graphic>& graphic : scroll.Content().Owner().GetAllInChildren<Graphic>()) {
                 if (&graphic->Owner() == &scroll.Content().Owner())
                     continue;
                 const Rect drawn = Drive::CanvasRectOf(graphic->Owner());
-                edge = atTop ? std::max(edge, drawn.YMax()) : std::min(edge, drawn.YMin());
+                top = std::max(top, drawn.YMax());
+                bottom = std::min(bottom, drawn.YMin());
             }
+            EXPECT_EQ(above->IsActiveInHierarchy(), top > view.YMax() + Slack) << where << ": the mark for more above";
+            EXPECT_EQ(below->IsActiveInHierarchy(), bottom < view.YMin() - Slack)
+                << where << ": the mark for more below";
+            const float edge = atTop ? top : bottom;
             if (atTop) {
                 EXPECT_LE(edge, view.YMax() + Slack) << where << ": the first line is cut off";
             } else {
@@ -227,6 +232,13 @@ TEST_F(ScrollMarksTest, EachListShowsAMarkOnlyTowardsWhatLiesBeyondItsViewAndNoM
              OpenScreen<UIMyOrgan>("UIMyOrgan").ShowUI();
          },
          {"SkillNodeInventoryObj"}},
+        {"UIDailyChallenge",
+         [] {
+             UIManager::I().HideAllUIContent();
+             OpenScreen<UIDailyChallenge>("UIDailyChallenge")
+                 .ShowUI(DailyChallengeManager::I().RandomChallengeContent(DateTime::FromDate(2026, 1, 27, 12)));
+         },
+         {}},
         {"UIDailyChallengeDetail",
          [] {
              UIManager::I().HideAllUIContent();
@@ -259,6 +271,39 @@ TEST_F(ScrollMarksTest, EachListShowsAMarkOnlyTowardsWhatLiesBeyondItsViewAndNoM
         }
     }
     GameDataManager::I().SetLanguage(before);
+}
+
+// Character select shows its marks by how far the grid has scrolled, not by what lies beyond it: at every step of
+// the way down, once the more-below mark has gone no tile may still be cut off below the view.
+TEST_F(ScrollMarksTest, CharacterSelectHidesNoTileBelowOnceItsMoreBelowMarkHasGone)
+{
+    UIManager::I().HideAllUIContent();
+    OpenScreen<UISelectCharacter>("UISelectCharacter").ShowUI();
+    for (const Vector2Int size : {Vector2Int{960, 540}, Vector2Int{1260, 540}}) {
+        Session().Resize(size);
+        Run(0.2f);
+        Ref<ScrollView> grid;
+        for (const Ref<ScrollView>& each : Session().Await("UISelectCharacter", 1).GetAllInChildren<ScrollView>())
+            if (each->Owner().name == "CharacterScroll")
+                grid = each;
+        ScrollView& scroll = Require(grid);
+        const SceneObject& below = Require(scroll.Owner().Find("MoreBelow"));
+        ASSERT_TRUE(UIExt::VerticalOverflow(scroll)) << size.x;
+        int without = 0;
+        for (int step = 0; step <= 40; ++step) {
+            scroll.SetNormalizedPosition(Axis::Vertical, 1 - step / 40.0f);
+            Run(0.05f);
+            if (below.IsActiveInHierarchy())
+                continue;
+            ++without;
+            const Rect view = Drive::CanvasRectOf(scroll.Viewport().Owner());
+            for (const Ref<SceneObject>& tile : scroll.Content().Owner().Children()) {
+                EXPECT_GE(Drive::CanvasRectOf(*tile).YMin(), view.YMin() - Slack)
+                    << size.x << " at step " << step << ": " << tile->name << " lies cut off below the view";
+            }
+        }
+        EXPECT_GT(without, 0) << size.x << ": the more-below mark never goes";
+    }
 }
 
 } // namespace

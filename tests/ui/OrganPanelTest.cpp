@@ -108,6 +108,8 @@ TEST_F(OrganPanelTest, EachMarkShowsOnlyTowardsMoreLinesAndNeitherCoversOne)
 {
     // How far a mark bobs beyond its place, either way.
     constexpr float Bob = 2;
+    // What layout may leave over where a list has come to rest.
+    constexpr float Slack = 0.5f;
     const GameLanguage before = GameData::I().GameLanguage;
     GameData::I().GameLanguage = GameLanguage::Japanese;
     Localization::I().SetLocale(GameDataManager::CurrentLangCode());
@@ -127,8 +129,16 @@ TEST_F(OrganPanelTest, EachMarkShowsOnlyTowardsMoreLinesAndNeitherCoversOne)
                 RebuildLayout(panel.Owner());
                 Play();
                 const Rect view = scroll.Viewport().WorldBounds();
-                for (const auto& [name, shown] :
-                     {std::pair{"MoreAbove", position == 0}, {"MoreBelow", position == 1}}) {
+                const float slack = Slack * view.height / scroll.Viewport().Height();
+                // What is drawn of the list, past the padding at its ends.
+                float highest = view.YMin();
+                float lowest = view.YMax();
+                for (const Ref<Graphic>& graphic : scroll.Content().Owner().GetAllInChildren<Graphic>()) {
+                    highest = std::max(highest, graphic->RectTrans().WorldBounds().YMax());
+                    lowest = std::min(lowest, graphic->RectTrans().WorldBounds().YMin());
+                }
+                for (const auto& [name, shown] : {std::pair{"MoreAbove", highest > view.YMax() + slack},
+                                                  {"MoreBelow", lowest < view.YMin() - slack}}) {
                     const RectTransform& hint = RectTransform::Of(Node(panel, name));
                     EXPECT_EQ(hint.Owner().IsActiveInHierarchy(), shown) << what << " at " << position << ": " << name;
                     Rect mark = hint.WorldBounds();
@@ -137,11 +147,10 @@ TEST_F(OrganPanelTest, EachMarkShowsOnlyTowardsMoreLinesAndNeitherCoversOne)
                     mark.height += 2 * bob;
                     EXPECT_FALSE(mark.Overlaps(view)) << what << ": " << name << " reaches into the view";
                 }
-                float lowest = view.YMax();
-                for (const Ref<Graphic>& graphic : scroll.Content().Owner().GetAllInChildren<Graphic>())
-                    lowest = std::min(lowest, graphic->RectTrans().WorldBounds().YMin());
                 if (position == 0) {
-                    EXPECT_GE(lowest, view.YMin()) << what << ": the last line is cut off at the end";
+                    EXPECT_GE(lowest, view.YMin() - slack) << what << ": the last line is cut off at the end";
+                } else {
+                    EXPECT_LE(highest, view.YMax() + slack) << what << ": the first line is cut off at the top";
                 }
             }
         };

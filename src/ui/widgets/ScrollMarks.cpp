@@ -2,6 +2,7 @@
 
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/layout/LayoutGroup.h"
 #include "ui/widgets/MoreHint.h"
 
 namespace Velmora {
@@ -31,16 +32,26 @@ void ScrollMarks::OnCreate()
     m_viewPosition = view.AnchoredPosition();
 }
 
-bool ScrollMarks::LiesAbove() const
+Rect ScrollMarks::Lines() const
 {
     const ScrollView& scroll = Scroll();
-    return scroll.ContentBounds().YMax() > scroll.Viewport().LocalRect().YMax() + Slack;
+    Rect lines = scroll.ContentBounds();
+    // The padding at the ends of the list holds no line: a list whose lines all show tells of nothing beyond.
+    if (const LayoutGroup* layout = scroll.Content().Owner().Get<LayoutGroup>()) {
+        lines.y += layout->padding.bottom;
+        lines.height = std::max(0.0f, lines.height - layout->padding.top - layout->padding.bottom);
+    }
+    return lines;
+}
+
+bool ScrollMarks::LiesAbove() const
+{
+    return Lines().YMax() > Scroll().Viewport().LocalRect().YMax() + Slack;
 }
 
 bool ScrollMarks::LiesBelow() const
 {
-    const ScrollView& scroll = Scroll();
-    return scroll.ContentBounds().YMin() < scroll.Viewport().LocalRect().YMin() - Slack;
+    return Lines().YMin() < Scroll().Viewport().LocalRect().YMin() - Slack;
 }
 
 void ScrollMarks::KeepStrips(bool keep)

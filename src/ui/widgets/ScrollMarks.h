@@ -16,7 +16,7 @@ public:
     Ref<MoreHint> MoreAbove;
     Ref<MoreHint> MoreBelow;
 
-    // Whether something of the list lies above or below the view, by more than rounding.
+    // Whether a line of the list lies above or below the view, by more than rounding.
     bool LiesAbove() const;
     bool LiesBelow() const;
     // Gives the view its strips back, or lets it fill the list's whole rectangle, for a list that is known to fit.
@@ -28,6 +28,8 @@ public:
 
 private:
     ScrollView& Scroll() const;
+    // Where the list's lines lie in the view's space: its content without the padding at its ends.
+    Rect Lines() const;
 
     // The view's rectangle as the template places it, inside the strips.
     Vector2 m_viewSizeDelta;
