@@ -16,6 +16,9 @@ namespace {
 
 using Texts = std::vector<std::string>;
 
+// A settings file is a few lines. One far longer is no such file, and reading it whole could take all the memory.
+constexpr size_t MaxSettingsBytes = size_t{1} << 20;
+
 std::string TextOf(const YAML::Node& value)
 {
     return value.IsNull() ? "" : value.as<std::string>();
@@ -82,7 +85,10 @@ Settings Settings::Load(const std::string& path)
 
     std::string where = path;
     try {
-        const YAML::Node root = YAML::Load(ReadTextFile(path));
+        const std::optional<std::string> text = ReadTextFileWithin(path, MaxSettingsBytes);
+        if (!text)
+            Fail("the file is longer than {} bytes, which no settings are", MaxSettingsBytes);
+        const YAML::Node root = YAML::Load(*text);
         if (!root.IsMap() && !root.IsNull())
             Fail("expected lines of the form \"name: value\"");
         for (const auto& entry : root) {

@@ -122,6 +122,14 @@ std::optional<Bytes> ReadFileWithin(const std::string& path, size_t maxBytes)
     return std::move(bytes);
 }
 
+std::optional<std::string> ReadTextFileWithin(const std::string& path, size_t maxBytes)
+{
+    auto [text, whole] = ReadUpTo<std::string>(path, maxBytes);
+    if (!whole)
+        return std::nullopt;
+    return std::move(text);
+}
+
 std::string TemporaryName(std::string_view name)
 {
     // 36^8 needs 42 bits.

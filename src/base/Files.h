@@ -21,6 +21,7 @@ std::string ReadTextFile(const std::string& path);
 // The whole file, or none when it is longer than `maxBytes`, reading no more than one byte past them. Throws, naming
 // the path, when it cannot be read.
 std::optional<Bytes> ReadFileWithin(const std::string& path, size_t maxBytes);
+std::optional<std::string> ReadTextFileWithin(const std::string& path, size_t maxBytes);
 
 // The most that the temporary name of an atomic write adds to the name of its file.
 inline constexpr size_t TemporarySuffixBytes = 13;

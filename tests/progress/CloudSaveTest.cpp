@@ -492,11 +492,12 @@ TEST_F(CloudSaveTest, ARunThatDoesNotFitTheTablesIsDroppedAlone)
     endless.LevelCount = 100'000;
     endless.PurchasedData.Set(6, 5);
     endless.Cell = Player::MaxCell;
+    endless.StoredCell = -10; // which the game can reach
     Save(++progress);
     ASSERT_TRUE(Load());
     const GameSaveData& kept = Require(GameSaveData::GetData());
-    EXPECT_EQ(std::tuple(kept.LevelCount, kept.PurchasedData.At(6), kept.Cell),
-              std::tuple(100'000, 5, Player::MaxCell));
+    EXPECT_EQ(std::tuple(kept.LevelCount, kept.PurchasedData.At(6), kept.Cell, kept.StoredCell),
+              std::tuple(100'000, 5, Player::MaxCell, -10));
 }
 
 TEST_F(CloudSaveTest, WithoutABundleTheLocalFilesAreFittedToo)

@@ -170,5 +170,21 @@ TEST_F(ProgressInPlayTest, ABattleBeginsWithInterestAndAWinSettlesTheAccounts)
     EXPECT_EQ(accounts(), std::tuple(p.MaxHP, 0, 286, 9, 0, 1));
 }
 
+// A chest still lying there when a level is won is stored with the rest; looted after the win, it is paid from that
+// store and owed to the next level's, which may hold less. So a run can hold fewer stored cells than none, and a save
+// of it is no damage.
+TEST_F(ProgressInPlayTest, CellsLootedAfterTheWinAreOwedByTheNextLevel)
+{
+    Player& p = Player::I();
+    PlayerManager& economy = PlayerManager::I();
+    p.Cell = p.StoredCell = 0;
+    economy.AddRemainedCell(p, 10);
+    EventHub::I().OnBattleEndWithLevel(true);
+    economy.LootCell(p, 10);
+    EXPECT_EQ(std::tuple(p.Cell, p.StoredCell, p.RemainedCell), std::tuple(20, 0, -10));
+    EventHub::I().OnBattleEndWithLevel(true);
+    EXPECT_EQ(p.StoredCell, -10);
+}
+
 } // namespace
 } // namespace Velmora

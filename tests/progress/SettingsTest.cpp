@@ -6,6 +6,8 @@
 
 #include <gmock/gmock.h>
 
+#include <unistd.h>
+
 namespace Velmora {
 namespace {
 
@@ -33,6 +35,16 @@ TEST(Settings, AFileOverridesWhatItNamesAndItsMistakesAreShown)
     for (const char* line : {"acount_name: Ann", "time_servers: ['host:x']", "time_servers: host", "time_limit: 0"})
         EXPECT_THAT([&] { Parse(std::string("region: CN\n") + line); },
                     testing::ThrowsMessage<Base::Error>(testing::HasSubstr("settings.yaml:2")));
+}
+
+TEST(Settings, AFileWithNoEndIsRefusedUnread)
+{
+    const Testing::TempFolder folder;
+    const std::string file = folder / "settings.yaml";
+    Base::WriteFileAtomic(file, "account_name: Ann\n");
+    ASSERT_EQ(truncate(file.c_str(), off_t{1} << 40), 0); // a terabyte that takes no room
+    EXPECT_THAT([&] { Settings::Load(file); },
+                testing::ThrowsMessage<Base::Error>(testing::HasSubstr("settings.yaml: the file is longer than")));
 }
 
 } // namespace

@@ -14,6 +14,14 @@
 
 namespace Engine {
 
+namespace {
+
+// Far more than the lessons and notices ever fill. A longer file is damage, and reading it whole could take all the
+// memory.
+constexpr size_t MaxFileBytes = size_t{64} << 20;
+
+} // namespace
+
 Preferences& Preferences::I()
 {
     static auto& current = *new std::unique_ptr<Preferences>;
@@ -33,7 +41,10 @@ Preferences::Preferences(std::string file) : m_file(std::move(file))
         return;
     std::string text;
     try {
-        text = ReadTextFile(m_file);
+        std::optional<std::string> whole = ReadTextFileWithin(m_file, MaxFileBytes);
+        if (!whole)
+            Fail("{} is longer than {} bytes", m_file, MaxFileBytes);
+        text = std::move(*whole);
     } catch (const Error& error) {
         Log::Warning("the preferences were not read: {}", error.what());
         return;

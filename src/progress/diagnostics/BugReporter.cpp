@@ -25,7 +25,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int KeptEntries = 16;
-constexpr const char* FolderName = "Error";
+constexpr const char* FolderName = "Error"; // inside the data folder, as SaveErrorPath names it
 constexpr const char* ByteOrderMark = "\xEF\xBB\xBF";
 // Errors that say nothing about the game.
 constexpr std::string_view IgnoredFragments[] = {"callbacks of '<", "transform information is out of date"};
@@ -122,7 +122,7 @@ void BugReporter::FrameEndToReport(const std::string& logString, const std::stri
 void BugReporter::OnCreate()
 {
     instance = this;
-    SaveErrorPath = fmt::format("{}/{}/", ClientCfg::PERSISTENT_PATH(), FolderName);
+    SaveErrorPath = ClientCfg::PERSISTENT_PATH() + "/Error/";
     m_privateFolders = PrivateFolders();
     ClearPreviousLog();
     m_listener = Log::AddListener([self = instance](const LogEntry& entry) {

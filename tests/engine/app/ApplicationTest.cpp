@@ -9,6 +9,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace Engine {
@@ -111,6 +112,26 @@ TEST(Preferences, AMillionBadLinesCostOneWarning)
     EXPECT_EQ(read.GetInt("tutorial1"), 1);
     ASSERT_EQ(warnings.size(), 1U);
     EXPECT_NE(warnings[0].find("1000000 lines (lines 2, 3, 4, 5, 6, ...) "), std::string::npos) << warnings[0];
+}
+
+TEST(Preferences, AFileWithNoEndIsNotReadWhole)
+{
+    const Testing::TempFolder folder;
+    const std::string file = folder / "preferences.txt";
+    WriteFileAtomic(file, "1 tutorial1\n");
+    ASSERT_EQ(truncate(file.c_str(), off_t{1} << 40), 0); // a terabyte that takes no room
+    std::vector<std::string> warnings;
+    const int listener = Log::AddListener([&](const LogEntry& entry) {
+        if (entry.level == LogLevel::Warning)
+            warnings.push_back(entry.message);
+    });
+    Preferences read(file);
+    Log::RemoveListener(listener);
+    ASSERT_EQ(warnings.size(), 1U);
+    EXPECT_NE(warnings[0].find("is longer than"), std::string::npos) << warnings[0];
+    EXPECT_FALSE(read.HasKey("tutorial1"));
+    read.SetInt("tutorial2", 1);
+    EXPECT_EQ(Preferences(file).GetInt("tutorial2"), 1) << "the next write replaces it";
 }
 
 } // namespace
