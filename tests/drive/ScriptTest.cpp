@@ -2,6 +2,7 @@
 
 #include "base/Completions.h"
 #include "base/Log.h"
+#include "base/ScopeExit.h"
 #include "drive/NodePath.h"
 #include "drive/Session.h"
 #include "drive/Sight.h"
@@ -42,17 +43,17 @@ children:
   Dialog: {active: false, Canvas: {sortingOrder: 10}, Image: {}}
 )";
 
+void BuildScene()
+{
+    RegisterWidgetBehaviours(BehaviourRegistry::I());
+    SceneObject::Create("Camera")->Add<Camera>();
+    SceneObject* root = Template::Parse(SceneYaml)->Instantiate();
+    root->FindDeep("Open")->Get<Button>()->OnClick().Add([root] { root->Find("Dialog")->SetActive(true); });
+}
+
 class ScriptTest : public testing::Test {
 protected:
     void TearDown() override { Scene::I().Clear(); }
-
-    static void BuildScene()
-    {
-        RegisterWidgetBehaviours(BehaviourRegistry::I());
-        SceneObject::Create("Camera")->Add<Camera>();
-        SceneObject* root = Template::Parse(SceneYaml)->Instantiate();
-        root->FindDeep("Open")->Get<Button>()->OnClick().Add([root] { root->Find("Dialog")->SetActive(true); });
-    }
 
     // The failure's message, or nothing.
     std::string Play(const std::string& lines)
@@ -82,6 +83,25 @@ TEST_F(ScriptTest, AnAnswerFromAnotherThreadComesInTheNextFrameHoweverLongItTake
     session.Step();
     worker.join();
     EXPECT_TRUE(answered);
+}
+
+// A thread that hangs must not slow every further frame down to its limit, nor leave the run to the machine's speed.
+TEST(ScriptThreadTest, AnAnswerThatTakesLongerThanTheLimitEndsTheRun)
+{
+    const ScopeExit clear([] { Scene::I().Clear(); });
+    Session session({.threadLimit = std::chrono::milliseconds(50)}, BuildScene);
+    std::thread worker([pending = PendingWork()]() mutable {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        pending.Done();
+    });
+    try {
+        session.Step();
+        ADD_FAILURE() << "the frame went on without the answer";
+    } catch (const Error& error) {
+        EXPECT_THAT(error.what(), HasSubstr("another thread has not answered in 50 ms"));
+    }
+    worker.join();
+    session.Step();
 }
 
 TEST_F(ScriptTest, PlaysThroughTheRealPointerPathAtAnySize)

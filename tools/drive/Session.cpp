@@ -54,7 +54,8 @@ struct Session::Host {
 };
 
 Session::Session(const SessionOptions& options, const std::function<void()>& start)
-    : m_host(std::make_unique<Host>()), m_awaitThreads(options.awaitThreads)
+    : m_host(std::make_unique<Host>()),
+      m_threadLimit(options.awaitThreads ? std::optional(options.threadLimit) : std::nullopt)
 {
     Clock::UseVirtual(options.date);
     Entropy::Seed(options.seed);
@@ -89,8 +90,9 @@ void Session::Step()
         m_host->pacer.Wait(FramesIn(1));
         m_host->window->PumpEvents();
     }
-    if (m_awaitThreads && !AwaitPendingWork(PendingWorkLimit))
-        Log::Warning("scripted play went on without an answer that another thread was working on");
+    // Going on would make the run depend on the machine's speed, and every further frame would wait as long.
+    if (m_threadLimit && !AwaitPendingWork(*m_threadLimit))
+        Fail("another thread has not answered in {} ms", m_threadLimit->count());
     Clock::Advance(FrameSeconds);
     Loop::RunFrame(FrameSeconds);
     ThrowOnErrors();

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,10 +25,11 @@ struct SessionOptions {
     Base::DateTime date = Base::DateTime::FromDate(2026, 1, 15, 12);
     // Shows the run in a window, at its natural speed.
     bool window = false;
-    // Each frame first waits, for up to PendingWorkLimit, for the answers that other threads are working on, so that
-    // they come in the same frame in every run however busy the machine is. Off for a test of what a player sees
-    // while an answer is slow.
+    // Each frame first waits for the answers that other threads are working on, so that they come in the same frame
+    // in every run however busy the machine is. Off for a test of what a player sees while an answer is slow.
     bool awaitThreads = true;
+    // Longer than any answer of another thread takes without a fault: an answer still missing then ends the run.
+    std::chrono::milliseconds threadLimit{10000};
 };
 
 // One run of a scene on a virtual clock, in frames of equal length and as fast as they can be computed. The same
@@ -39,8 +41,6 @@ public:
     static constexpr float FrameSeconds = 1.0f / 60;
     // How long, in seconds, a screen may take to get where a script expects it.
     static constexpr float Patience = 5;
-    // Longer than any answer of another thread takes, without a fault.
-    static constexpr std::chrono::milliseconds PendingWorkLimit{10000};
 
     // `start` builds the scene once the clock, the seed, the data folder and the display are in place.
     Session(const SessionOptions& options, const std::function<void()>& start);
@@ -72,7 +72,7 @@ private:
     void ThrowOnErrors();
 
     std::unique_ptr<Host> m_host;
-    bool m_awaitThreads = true;
+    std::optional<std::chrono::milliseconds> m_threadLimit;
     bool m_quit = false;
 };
 

@@ -48,16 +48,19 @@ DateTime ParseTimeReply(std::span<const uint8_t> reply)
     return DateTime::FromDate(1900, 1, 1) + TimeSpan::FromMilliseconds(static_cast<int64_t>(milliseconds));
 }
 
-DateTime QueryNetworkTime(const Endpoint& server, std::chrono::milliseconds timeLimit)
+DateTime QueryNetworkTime(const Endpoint& server, std::chrono::milliseconds timeLimit,
+                          std::optional<std::chrono::steady_clock::time_point> giveUpAt)
 {
-    const SteadyClock::time_point deadline = SteadyClock::now() + timeLimit;
     asio::io_context io;
     udp::socket socket(io);
     // A connected socket hears only its peer.
-    socket.connect(udp::endpoint(LookUp(server.host, deadline).front(), server.port));
+    socket.connect(
+        udp::endpoint(LookUp(server.host, giveUpAt.value_or(SteadyClock::now() + timeLimit)).front(), server.port));
 
     std::array<uint8_t, PacketSize> packet{ClientRequest};
     socket.send(asio::buffer(packet));
+    const SteadyClock::time_point deadline =
+        giveUpAt ? std::min(SteadyClock::now() + timeLimit, *giveUpAt) : SteadyClock::now() + timeLimit;
 
     asio::error_code outcome = asio::error::timed_out;
     size_t received = 0;
@@ -78,13 +81,12 @@ TimeAnswer QueryFirstNetworkTime(const std::vector<std::string>& servers, std::c
     const SteadyClock::time_point deadline = SteadyClock::now() + overallLimit;
     TimeAnswer answer;
     for (const std::string& server : servers) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - SteadyClock::now());
-        if (left <= std::chrono::milliseconds(0)) {
+        if (SteadyClock::now() >= deadline) {
             answer.failures.emplace_back(server, "no time was left to ask it");
             continue;
         }
         try {
-            answer.time = QueryNetworkTime(Endpoint::Parse(server, TimeServerPort), std::min(serverLimit, left));
+            answer.time = QueryNetworkTime(Endpoint::Parse(server, TimeServerPort), serverLimit, deadline);
             break;
         } catch (const std::exception& error) {
             answer.failures.emplace_back(server, error.what());

@@ -16,10 +16,13 @@ constexpr uint16_t TimeServerPort = 123;
 // The time (UTC) in a server's answer. Throws when it is not a valid one.
 Base::DateTime ParseTimeReply(std::span<const uint8_t> reply);
 
-// Asks one SNTP server for the time (UTC), blocking until it answers. The time limit covers the name look-up too.
-// Throws when the name is unknown, when nothing comes in time, and when what comes is not a server's valid answer.
+// Asks one SNTP server for the time (UTC), blocking until it answers: the answer may take `timeLimit` from the
+// request. The name look-up and the answer end at `giveUpAt` at the latest, and without it the look-up too gets
+// `timeLimit`. Throws when the name is unknown, when nothing comes in time, and when what comes is not a server's
+// valid answer.
 Base::DateTime QueryNetworkTime(const Endpoint& server,
-                                std::chrono::milliseconds timeLimit = std::chrono::milliseconds(3000));
+                                std::chrono::milliseconds timeLimit = std::chrono::milliseconds(3000),
+                                std::optional<std::chrono::steady_clock::time_point> giveUpAt = {});
 
 // What asking a list of time servers came to.
 struct TimeAnswer {
@@ -29,9 +32,9 @@ struct TimeAnswer {
     std::vector<std::pair<std::string, std::string>> failures;
 };
 
-// Asks the servers, each given as host[:port], one after another until one answers: each for up to `serverLimit`, and
-// all of them, look-ups included, within `overallLimit`. A server for which no time is left is not asked. Blocks, and
-// touches nothing but its arguments, so that it may run on any thread.
+// Asks the servers, each given as host[:port], one after another until one answers: each may take `serverLimit` to
+// answer its request, and all of them, look-ups included, end within `overallLimit`. A server for which no time is left
+// is not asked. Blocks, and touches nothing but its arguments, so that it may run on any thread.
 TimeAnswer QueryFirstNetworkTime(const std::vector<std::string>& servers, std::chrono::milliseconds serverLimit,
                                  std::chrono::milliseconds overallLimit);
 
