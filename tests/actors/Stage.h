@@ -12,22 +12,27 @@
 
 namespace Velmora {
 
-// The game's content and tables with a running driver, but no managers and no screens.
+// The game's content and tables with a running driver, but no managers and no screens. They last for the suite.
 class Stage : public testing::Test {
 protected:
     static constexpr float Frame = 0.02f;
 
     static void SetUpTestSuite()
     {
-        if (CsvManager::Instance)
-            return;
         OpenContent();
-        static const auto assetInfos = MakePool<AssetInfo::Pool>();
-        static const Ref<CsvManager> tables = Make<CsvManager>();
-        tables->OnAdded();
-        tables->Init();
+        s_assetInfos = MakePool<AssetInfo::Pool>();
+        s_tables = Make<CsvManager>();
+        s_tables->OnAdded();
+        s_tables->Init();
         AnimationStateEventHub::I().Init();
         SceneObject::Create("Driver")->Add<Driver>();
+    }
+
+    static void TearDownTestSuite()
+    {
+        Shutdown();
+        s_tables.Reset();
+        s_assetInfos.reset();
     }
 
     void TearDown() override { GameDriver::I().SetTimeFreeze(false); }
@@ -39,6 +44,9 @@ protected:
     }
 
 private:
+    static inline std::unique_ptr<AssetInfo::Pool> s_assetInfos;
+    static inline Ref<CsvManager> s_tables;
+
     class Driver final : public Behaviour {
     public:
         void OnFixedStep() override { GameDriver::I().RunFixedStep(); }
