@@ -29,8 +29,11 @@ public:
     void Load(const SceneObject& sceneRoot);
     // The name of the root that was loaded last.
     const std::string& Name() const { return m_name; }
-    // Destroys every object now.
+    // Destroys every object now. The turns let go of the destroyed behaviours only at their next walk.
     void Clear();
+    // Clears, runs the destructions that this dooms, and lets go of every destroyed behaviour at once, so that nothing
+    // that they hold is left for the next scene to release.
+    void Reset();
 
     // The loop's turns.
     void RunStarts();
