@@ -50,6 +50,11 @@ void Scene::Reset()
 {
     Clear();
     RunDestructions();
+    ForgetDestroyed();
+}
+
+void Scene::ForgetDestroyed()
+{
     const auto destroyed = [](const Ref<Behaviour>& behaviour) { return behaviour->IsDestroyed(); };
     for (Turns& turns : m_turns) {
         std::erase_if(turns.sorted, destroyed);
