@@ -55,6 +55,7 @@ public:
 
     void OpenUrl(const std::string& url);
     const std::vector<std::string>& OpenedUrls() const { return m_openedUrls; }
+    void ForgetOpenedUrls() { m_openedUrls.clear(); }
 
     // Asks for the program to end after this frame.
     void Quit() { m_quitRequested = true; }
