@@ -90,4 +90,13 @@ bool AwaitPendingWork(std::chrono::milliseconds limit)
     return pending.settled.wait_for(lock, limit, [&] { return pending.count == 0; });
 }
 
+void DropCompletions()
+{
+    std::vector<Completion> dropped;
+    {
+        const std::lock_guard lock(TheQueue().mutex);
+        dropped.swap(TheQueue().posted);
+    }
+}
+
 } // namespace Base

@@ -45,4 +45,8 @@ private:
 // Blocks until no work is pending, or for at most `limit`. Returns whether none is.
 bool AwaitPendingWork(std::chrono::milliseconds limit);
 
+// Forgets what has been posted and not delivered, without running it; what the actions hold goes now. For the end of a
+// program, or of a game that another will follow, once the threads that post have stopped.
+void DropCompletions();
+
 } // namespace Base

@@ -29,7 +29,7 @@ protected:
     void SetUp() override
     {
         Room::SetUp();
-        static const auto pools = MakePools();
+        m_pools = MakePools();
         hub.OnRemoveActor.Add(listener, [this](Actor& actor, const std::string& reason) {
             for (const Ref<ActorObj>& view : m_shown)
                 if (view->active && view->Actor.Get() == &actor)
@@ -93,6 +93,7 @@ private:
                 MakePool<HpFlyEffectObjectPool>(), MakePool<WaitForSecondsWithFreeze::Pool>()};
     }
 
+    std::vector<std::shared_ptr<PoolBase>> m_pools;
     std::vector<Ref<ActorObj>> m_shown;
 };
 

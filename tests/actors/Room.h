@@ -18,9 +18,7 @@ class Room : public Stage {
 protected:
     void SetUp() override
     {
-        static const Ref<AIStateMachineManager> machines = Started<AIStateMachineManager>();
-        static const Ref<PlayerManager> economy = Started<PlayerManager>();
-        AIExt::SMMgr = machines;
+        AIExt::SMMgr = m_machines.Get();
 
         CsvActor& row = NewRow();
         row.team = 1;
@@ -76,6 +74,9 @@ protected:
     Ref<SceneObject> listener = SceneObject::Create("listener");
 
 private:
+    Ref<AIStateMachineManager> m_machines = Started<AIStateMachineManager>();
+    Ref<PlayerManager> m_economy = Started<PlayerManager>();
+
     template <class Manager>
     static Ref<Manager> Started()
     {

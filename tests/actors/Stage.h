@@ -4,6 +4,8 @@
 #include "data/CsvManager.h"
 #include "data/assets/AssetInfo.h"
 #include "engine/Loop.h"
+#include "engine/scene/Scene.h"
+#include "progress/Player.h"
 #include "shell/AnimationStateEventHub.h"
 #include "shell/GameDriver.h"
 #include "shell/Prelude.h"
@@ -12,25 +14,32 @@
 
 namespace Velmora {
 
-// The game's content and tables with a running driver, but no managers and no screens.
+// The game's content and tables with a running driver, but no managers and no screens. Tests change rows, so each
+// has tables of its own; the game is shut down after it.
 class Stage : public testing::Test {
 protected:
     static constexpr float Frame = 0.02f;
 
-    static void SetUpTestSuite()
+    Stage()
     {
-        if (CsvManager::Instance)
-            return;
         OpenContent();
-        static const auto assetInfos = MakePool<AssetInfo::Pool>();
-        static const Ref<CsvManager> tables = Make<CsvManager>();
-        tables->OnAdded();
-        tables->Init();
+        m_tables->OnAdded();
+        m_tables->Init();
         AnimationStateEventHub::I().Init();
         SceneObject::Create("Driver")->Add<Driver>();
     }
 
-    void TearDown() override { GameDriver::I().SetTimeFreeze(false); }
+    ~Stage() override { Shutdown(); }
+
+    // The scene goes before the members of the fixtures, such as pools, whose items its objects hold.
+    void TearDown() override
+    {
+        GameDriver::I().SetTimeFreeze(false);
+        // No run was started, so there is none to end.
+        Player::Forget();
+        Scene::I().Reset();
+        Object::DrainReleaseQueue();
+    }
 
     static void Play(float seconds)
     {
@@ -39,6 +48,10 @@ protected:
     }
 
 private:
+    // They outlast the game, which ends before them.
+    std::unique_ptr<AssetInfo::Pool> m_assetInfos = MakePool<AssetInfo::Pool>();
+    Ref<CsvManager> m_tables = Make<CsvManager>();
+
     class Driver final : public Behaviour {
     public:
         void OnFixedStep() override { GameDriver::I().RunFixedStep(); }

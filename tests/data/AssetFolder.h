@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Boot.h"
 #include "base/Files.h"
 #include "data/assets/AssetInfo.h"
 #include "engine/assets/AssetStore.h"
@@ -9,9 +10,12 @@
 
 namespace Velmora {
 
-// A small asset folder that a test writes for itself.
+// A small asset folder that a test writes for itself. What the test loaded from it goes with the test.
 class AssetFolder : public testing::Test {
 protected:
+    // Before the pool of records: the asset manager, its records and whatever else the test started.
+    ~AssetFolder() override { Shutdown(); }
+
     // Adds the asset, or replaces the one with that key.
     void Put(const std::string& key, const std::string& kind, std::string_view content = "")
     {

@@ -1,4 +1,5 @@
 #include "app/Boot.h"
+#include "base/ScopeExit.h"
 #include "battlefield/GameConfig.h"
 #include "data/Tables.h"
 #include "data/csv/CsvHelper.h"
@@ -125,6 +126,11 @@ TEST(ShippedTables, LoadWithoutARemark)
 {
     OpenContent();
     const auto pool = MakePool<AssetInfo::Pool>();
+    // Before the pool goes, the records of what the tables loaded.
+    const ScopeExit shutDown([] {
+        CsvHelper::OnRemark = nullptr;
+        Shutdown();
+    });
     CsvHelper::OnRemark = [](std::string_view file, const CsvRemark& remark) {
         ADD_FAILURE() << file << ":" << remark.line << ", column " << remark.column << ": " << remark.message;
     };

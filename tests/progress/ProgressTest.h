@@ -3,6 +3,7 @@
 #include "data/CsvManager.h"
 #include "online/local/LocalPlatform.h"
 #include "progress/Player.h"
+#include "support/TempFolder.h"
 #include "support/game/TableRows.h"
 
 #include <gmock/gmock.h>
@@ -28,6 +29,11 @@ protected:
     static void LogIn(const std::string& name);
     static std::string AccountName(const std::string& name);
 
+private:
+    // Before the tables, which start on it.
+    Testing::TempFolder m_folder;
+
+protected:
     CsvManager& tables;
     Ref<Player> player;
 };

@@ -40,6 +40,9 @@ struct Session::Host {
             errors.push_back(entry.message);
     });
     std::string scratchFolder;
+    // What the session changes of the application, to be put back.
+    bool opensUrls = Application::I().opensUrls;
+    bool forceWindowed = Application::I().forceWindowed;
     std::optional<OffscreenDisplay> offscreen;
     std::optional<Window> window;
     FramePacer pacer;
@@ -53,9 +56,10 @@ struct Session::Host {
     }
 };
 
-Session::Session(const SessionOptions& options, const std::function<void()>& start)
+Session::Session(const SessionOptions& options, const std::function<void()>& start, std::function<void()> stop)
     : m_host(std::make_unique<Host>()),
-      m_threadLimit(options.awaitThreads ? std::optional(options.threadLimit) : std::nullopt)
+      m_threadLimit(options.awaitThreads ? std::optional(options.threadLimit) : std::nullopt),
+      m_stop(std::move(stop))
 {
     Clock::UseVirtual(options.date);
     Entropy::Seed(options.seed);
@@ -71,11 +75,36 @@ Session::Session(const SessionOptions& options, const std::function<void()>& sta
     else
         m_host->offscreen.emplace(options.size);
 
-    start();
-    Step();
+    try {
+        start();
+        Step();
+    } catch (...) {
+        // No destructor runs for a session that did not start.
+        Stop();
+        throw;
+    }
 }
 
-Session::~Session() = default;
+Session::~Session()
+{
+    Stop();
+}
+
+void Session::Stop()
+{
+    // An error here is logged, and the caller's log listeners see it.
+    Guarded("ending the session", [this] {
+        if (m_stop)
+            m_stop();
+        else
+            Loop::Reset();
+    });
+    Application& application = Application::I();
+    application.CancelQuit();
+    application.ForgetOpenedUrls();
+    application.opensUrls = m_host->opensUrls;
+    application.forceWindowed = m_host->forceWindowed;
+}
 
 int Session::FramesIn(float seconds)
 {

@@ -169,6 +169,23 @@ void AssetManagerBase::ReleaseAsset(const std::string& assetPath)
         DropReference(*record);
 }
 
+void AssetManagerBase::ReleaseEverything()
+{
+    // Without their pool the records are gone already.
+    if (AssetInfo::Pool::HasInstance()) {
+        while (!_loadedAssets.empty()) {
+            AssetInfo& record = *_loadedAssets.begin()->second;
+            if (record.Actived)
+                ReleaseAsset_Internal(record);
+            else
+                _loadedAssets.erase(_loadedAssets.begin());
+        }
+    }
+    _loadedAssets.clear();
+    _loadingAssets.clear();
+    _existChecked.clear();
+}
+
 void AssetManagerBase::DropReference(AssetInfo& record)
 {
     record.SetRefCount(record.RefCount() - 1);

@@ -33,6 +33,8 @@ protected:
                    bool checkExisted = true);
 
     void ReleaseAsset(const std::string& assetPath);
+    // Returns every record to its pool, whatever its count, and forgets the loads in flight and the keys checked.
+    void ReleaseEverything();
     static void UnloadManually_Internal();
 
 private:

@@ -55,10 +55,13 @@ public:
 
     void OpenUrl(const std::string& url);
     const std::vector<std::string>& OpenedUrls() const { return m_openedUrls; }
+    void ForgetOpenedUrls() { m_openedUrls.clear(); }
 
     // Asks for the program to end after this frame.
     void Quit() { m_quitRequested = true; }
     bool QuitRequested() const { return m_quitRequested; }
+    // Forgets the request once the program has taken it, so that what starts next runs.
+    void CancelQuit() { m_quitRequested = false; }
 
 private:
     Application() = default;

@@ -32,6 +32,11 @@ SortingLayers& SortingLayers::I()
 
 SortingLayers::SortingLayers()
 {
+    Load();
+}
+
+void SortingLayers::Load()
+{
     Table table;
     if (const Ref<ConfigRecord> record = AssetStore::I().Load<ConfigRecord>(TableName))
         record->ReadInto(table);

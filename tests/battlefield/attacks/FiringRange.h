@@ -32,7 +32,7 @@
 namespace Velmora {
 
 // A bare map scene with the game's attacks, the player in its middle and targets that stand still. Its nodes are not
-// started, so hits are reported but hurt nobody. It needs a process for each test.
+// started, so hits are reported but hurt nobody. The scene and the pools go with each test.
 class FiringRange : public Stage {
 protected:
     static constexpr Vector2 Middle{100, 80};
@@ -56,6 +56,12 @@ protected:
         Player::SetPlayer(player);
         player->SightRange = 40;
         Show(*player, Team::Player, "pip", {});
+    }
+
+    void TearDown() override
+    {
+        scene.Reset();
+        Stage::TearDown();
     }
 
     // Places are relative to the player.
