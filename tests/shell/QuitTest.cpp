@@ -2,7 +2,9 @@
 
 #include "app/Settings.h"
 #include "base/Files.h"
+#include "drive/game/GameSession.h"
 #include "engine/app/Application.h"
+#include "progress/daily/DailyChallengeManager.h"
 #include "progress/diagnostics/BugReporter.h"
 #include "progress/publisher/PublisherCloudManager.h"
 #include "support/LoopbackServer.h"
@@ -63,6 +65,25 @@ TEST_F(QuitTest, SavesBeforeAnyWaitAndGivesTheReportsAFewSeconds)
         kept += entry.path().extension() == ".txt" &&
                 ReadTextFile(entry.path()).find("a report that no server takes") != std::string::npos;
     EXPECT_EQ(kept, 1);
+}
+
+// The daily challenge's time is still being asked of a server that never answers when the player quits: the game ends
+// without waiting for it, and a late answer reaches nothing.
+TEST(QuitWhileAskingTheTime, DoesNotWaitForTheAnswer)
+{
+    const Testing::LoopbackServer silent(SOCK_DGRAM);
+    std::optional<Drive::GameSession> game(std::in_place, Drive::SessionOptions{.awaitThreads = false});
+    game->Get().Await("UIStartGame", 15);
+    Settings::I().timeServers.assign(1, silent.Address());
+    bool answered = false;
+    DailyChallengeManager::I().RequestTime([&](DateTime) { answered = true; }, [&] { answered = true; });
+    game->Get().Step();
+
+    const SteadyClock::time_point start = SteadyClock::now();
+    game->Get().Quit();
+    game.reset();
+    EXPECT_LT(Seconds(SteadyClock::now() - start), Seconds(1));
+    EXPECT_FALSE(answered);
 }
 
 } // namespace

@@ -11,6 +11,8 @@
 #include "progress/publisher/PublisherLeaderboardMgr.h"
 #include "shell/GameCore.h"
 
+#include <thread>
+
 namespace Velmora {
 
 namespace {
@@ -58,11 +60,7 @@ DateTime DailyChallengeManager::GetCurrentTime() const
     return m_LastGetNetTime ? m_NetTime + TimeSpan::FromSeconds(Clock::Seconds() - *m_LastGetNetTime) : DateTime();
 }
 
-DailyChallengeManager::~DailyChallengeManager()
-{
-    if (m_timeQuery.valid())
-        m_timeQuery.wait();
-}
+DailyChallengeManager::~DailyChallengeManager() = default;
 
 void DailyChallengeManager::RequestTime(TimeCallback onTime, Callback onFail)
 {
@@ -74,12 +72,12 @@ void DailyChallengeManager::RequestTime(TimeCallback onTime, Callback onFail)
     m_timeWaiters.push_back({std::move(onTime), std::move(onFail)});
     if (m_timeWaiters.size() > 1)
         return;
-    m_timeQuery = std::async(std::launch::async, [servers = Settings::I().timeServers, life = Lifeline(this),
-                                                  self = this, pending = PendingWork()]() mutable {
+    std::thread([servers = Settings::I().timeServers, life = Lifeline(this), self = this,
+                 pending = PendingWork()]() mutable {
         const Online::TimeAnswer answer = Online::QueryFirstNetworkTime(servers, ServerTimeLimit, TimeRequestLimit);
         PostCompletion(life, [self, answer] { self->OnTimeAnswer(answer); });
         pending.Done();
-    });
+    }).detach();
 }
 
 void DailyChallengeManager::OnTimeAnswer(const Online::TimeAnswer& answer)

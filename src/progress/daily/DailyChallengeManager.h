@@ -5,7 +5,6 @@
 #include "progress/daily/DailyChallengeContent.h"
 
 #include <chrono>
-#include <future>
 
 namespace Online {
 struct TimeAnswer;
@@ -45,7 +44,8 @@ public:
     DateTime GetCurrentTime() const;
     // The same, inside the call once a server has answered in this process. Until then the servers of the settings
     // are asked in turn on a thread of their own, and `onTime` or `onFail` runs in the frame after the answer, within
-    // TimeRequestLimit. Requests made meanwhile share that answer.
+    // TimeRequestLimit. Requests made meanwhile share that answer. The thread holds only plain values and is never
+    // waited for: a game that shuts down or quits meanwhile drops its answer.
     void RequestTime(TimeCallback onTime, Callback onFail);
     DailyChallengeContent RandomChallengeContent(DateTime time);
     bool IsGameUpToDate() const { return true; }
@@ -86,7 +86,6 @@ private:
     std::string PublisherID;
     // Not empty while the time servers are being asked.
     std::vector<TimeWaiter> m_timeWaiters;
-    std::future<void> m_timeQuery;
 };
 
 } // namespace Velmora
