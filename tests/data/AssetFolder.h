@@ -2,16 +2,25 @@
 
 #include "base/Files.h"
 #include "data/assets/AssetInfo.h"
+#include "data/assets/AssetManager.h"
 #include "engine/assets/AssetStore.h"
+#include "engine/scene/Scene.h"
 #include "support/TempFolder.h"
 
 #include <gmock/gmock.h>
 
 namespace Velmora {
 
-// A small asset folder that a test writes for itself.
+// A small asset folder that a test writes for itself. The asset manager and the scene forget it afterwards, before the
+// records' pool goes.
 class AssetFolder : public testing::Test {
 protected:
+    ~AssetFolder() override
+    {
+        Scene::I().Clear();
+        AssetManager::ForgetAll();
+    }
+
     // Adds the asset, or replaces the one with that key.
     void Put(const std::string& key, const std::string& kind, std::string_view content = "")
     {

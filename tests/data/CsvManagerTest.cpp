@@ -1,4 +1,5 @@
 #include "app/Boot.h"
+#include "base/ScopeExit.h"
 #include "battlefield/GameConfig.h"
 #include "data/Tables.h"
 #include "data/csv/CsvHelper.h"
@@ -125,6 +126,12 @@ TEST(ShippedTables, LoadWithoutARemark)
 {
     OpenContent();
     const auto pool = MakePool<AssetInfo::Pool>();
+    GameConfig* const lastConfig = GameConfig::Instance;
+    const ScopeExit restore([lastConfig] {
+        CsvHelper::OnRemark = nullptr;
+        AssetManager::ForgetAll();
+        GameConfig::Instance = lastConfig;
+    });
     CsvHelper::OnRemark = [](std::string_view file, const CsvRemark& remark) {
         ADD_FAILURE() << file << ":" << remark.line << ", column " << remark.column << ": " << remark.message;
     };

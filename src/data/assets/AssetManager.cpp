@@ -43,6 +43,12 @@ void AssetManager::Release(const std::string& assetPath)
     I().ReleaseAsset(assetPath);
 }
 
+void AssetManager::ForgetAll()
+{
+    I().ForgetAll_Internal();
+    I().m_records.Clear();
+}
+
 void AssetManager::UnloadManually()
 {
     UnloadManually_Internal();

@@ -160,6 +160,9 @@ public:
     static void Release(const std::string& assetPath);
     // Hands the memory of released assets back to the system.
     static void UnloadManually();
+    // Lets go of every asset and record, also those kept for good, before the store is opened on other assets or the
+    // pool of records goes. Nothing may hold an asset any more.
+    static void ForgetAll();
 
 private:
     template <class T>

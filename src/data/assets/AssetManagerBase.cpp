@@ -116,7 +116,10 @@ void AssetManagerBase::LoadAsync_Internal(const std::string& assetPath, RecordCa
 void AssetManagerBase::CompleteLoad(const std::string& storeKey, Asset* stored)
 {
     // Taken out first, as callbacks start loads of their own. One that throws must not cost the others their answer.
-    const std::vector<Request> requests = std::move(_loadingAssets.extract(storeKey).mapped());
+    auto waiting = _loadingAssets.extract(storeKey);
+    if (!waiting)
+        return; // forgotten while the store was loading
+    const std::vector<Request> requests = std::move(waiting.mapped());
     for (const Request& request : requests) {
         Guarded("error after success load asset async:" + request.assetPath,
                 [&] { request.callback(Acquire(request.assetPath, stored)); });
@@ -189,6 +192,19 @@ void AssetManagerBase::ReleaseAsset_Internal(AssetInfo& record)
     }
     _loadedAssets.erase(record.assetPath);
     AssetInfo::Pool::I().Release(record);
+}
+
+void AssetManagerBase::ForgetAll_Internal()
+{
+    // The manager's own references would otherwise be given back to records that are gone.
+    if (AssetRefData* own = Owner().Get<AssetRefData>())
+        own->AssetRefList.Clear();
+    for (const auto& [assetPath, record] : std::exchange(_loadedAssets, {})) {
+        if (record->Actived)
+            AssetInfo::Pool::I().Release(*record);
+    }
+    _loadingAssets.clear();
+    _existChecked.clear();
 }
 
 void AssetManagerBase::UnloadManually_Internal()

@@ -34,6 +34,9 @@ protected:
 
     void ReleaseAsset(const std::string& assetPath);
     static void UnloadManually_Internal();
+    // Gives every record back to its pool, those kept for good too, and forgets what the store said of each key, as
+    // for a store opened on other assets. Loads still under way answer nobody. No holder may be left.
+    void ForgetAll_Internal();
 
 private:
     using AssetCallback = std::function<void(Asset*)>;
