@@ -22,6 +22,7 @@
 #include <csignal>
 #include <filesystem>
 #include <limits>
+#include <optional>
 
 namespace Velmora {
 namespace {
@@ -464,19 +465,47 @@ TEST_F(CloudSaveTest, ATimeAtTheCalendarsEndIsTakenButNotPassed)
     EXPECT_EQ(Progress(), 4);
 }
 
+constexpr time_t AfterTheCalendar = DateTime::MaxUnixSeconds + 1;
+
+bool SetsTimeAfterTheCalendar(const std::string& path)
+{
+    const timespec times[] = {{AfterTheCalendar, 0}, {AfterTheCalendar, 0}};
+    struct stat status {};
+    return utimensat(AT_FDCWD, path.c_str(), times, 0) == 0 && stat(path.c_str(), &status) == 0 &&
+           status.st_mtime == AfterTheCalendar;
+}
+
+// A folder whose file system can hold a time after the year 9999, as ext4 cannot: the temporary folder or else the
+// shared memory's, which is tmpfs on Linux. None where neither can.
+std::optional<std::string> FolderForTimesAfterTheCalendar()
+{
+    for (const std::string& parent : {std::filesystem::temp_directory_path().string(), std::string("/dev/shm")}) {
+        std::error_code missing;
+        if (!std::filesystem::is_directory(parent, missing))
+            continue;
+        const Testing::TempFolder probe(parent);
+        WriteFileAtomic(probe / "probe", "");
+        if (SetsTimeAfterTheCalendar(probe / "probe"))
+            return parent;
+    }
+    return std::nullopt;
+}
+
 TEST_F(CloudSaveTest, ALocalCopyOfUnknownAgeIsKeptWhenTheCloudsIsTaken)
 {
+    const std::optional<std::string> parent = FolderForTimesAfterTheCalendar();
+    if (!parent)
+        GTEST_SKIP() << "no file system here can hold a time after the year 9999";
+    const Testing::TempFolder folder(*parent);
+    const std::string lastData = Application::I().DataFolder();
+    const ScopeExit restoreData([&] { Application::I().SetDataFolder(lastData); });
+    Application::I().SetDataFolder(folder.Path());
+
     ASSERT_TRUE(Load());
     Save(1);
     Save(2, Fault::Fail());
     const Bytes local = ReadFile(Path());
-    constexpr time_t Beyond = DateTime::MaxUnixSeconds + 1;
-    const timespec times[] = {{Beyond, 0}, {Beyond, 0}};
-    ASSERT_EQ(utimensat(AT_FDCWD, Path().c_str(), times, 0), 0);
-    struct stat status {};
-    ASSERT_EQ(stat(Path().c_str(), &status), 0);
-    if (status.st_mtime != Beyond)
-        GTEST_SKIP() << "this file system cannot hold a time after the year 9999";
+    ASSERT_TRUE(SetsTimeAfterTheCalendar(Path()));
 
     const ExpectedErrors expected("damaged save");
     ASSERT_TRUE(Load());
