@@ -12,6 +12,7 @@
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/ConfigRecord.h"
 #include "engine/physics/LayerMatrix.h"
+#include "engine/render/SortingLayers.h"
 #include "engine/scene/BehaviourRegistry.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
@@ -54,6 +55,7 @@ void OpenContent(const std::string& assetFolder)
         Fail("there are no assets in {}", assetFolder);
     AssetStore::I().Open(assetFolder);
     ApplyLayerMatrix(AssetStore::I().Load<ConfigRecord>("config/layers")->value);
+    SortingLayers::I().ReadFromContent();
 }
 
 void Boot(const std::string& dataFolder, const std::string& assetFolder)

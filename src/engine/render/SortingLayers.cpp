@@ -32,6 +32,11 @@ SortingLayers& SortingLayers::I()
 
 SortingLayers::SortingLayers()
 {
+    ReadFromContent();
+}
+
+void SortingLayers::ReadFromContent()
+{
     Table table;
     if (const Ref<ConfigRecord> record = AssetStore::I().Load<ConfigRecord>(TableName))
         record->ReadInto(table);

@@ -12,6 +12,9 @@ class SortingLayers {
 public:
     static SortingLayers& I();
 
+    // Reads the table from the content that the store has open: when first used, and again whenever content is
+    // opened, so that layers asked for before then do not stay.
+    void ReadFromContent();
     // Replaces the table from content. "Default" must be among the names.
     void Define(std::vector<std::string> lit, const std::vector<std::string>& unlit);
 
