@@ -19,6 +19,7 @@
 #include "nodegraph/effects/ProjectileNode.h"
 #include "shell/timing/WaitForSecondsWithFreeze.h"
 #include "skills/buffs/ActorBuff.h"
+#include "support/game/TableRows.h"
 
 namespace Velmora {
 namespace {
@@ -29,7 +30,7 @@ protected:
     void SetUp() override
     {
         Room::SetUp();
-        static const auto pools = MakePools();
+        m_pools = MakePools();
         hub.OnRemoveActor.Add(listener, [this](Actor& actor, const std::string& reason) {
             for (const Ref<ActorObj>& view : m_shown)
                 if (view->active && view->Actor.Get() == &actor)
@@ -94,6 +95,7 @@ private:
     }
 
     std::vector<Ref<ActorObj>> m_shown;
+    std::vector<std::shared_ptr<PoolBase>> m_pools;
 };
 
 TEST_F(ActorViewTest, AnEnemyIsBornUntouchableAndIsReleasedAfterItsDeath)
@@ -219,8 +221,7 @@ TEST_F(ActorViewTest, OrgansThatStayKeepTheLayerOfTheWayTheBodyFaces)
 {
     constexpr int32_t Claw = 56;
     // The shipped claw is drawn alike from every side.
-    CsvSkillNodeEffect& look = CsvManager::I().CsvSkillNodeEffectDic.Edit(Claw);
-    const CsvSkillNodeEffect shipped = look;
+    CsvSkillNodeEffect& look = EditRow(CsvManager::I().CsvSkillNodeEffectDic, Claw);
     look.layer_back = look.layer_front + 3;
 
     ActorObj& view = Show(*player);
@@ -236,7 +237,6 @@ TEST_F(ActorViewTest, OrgansThatStayKeepTheLayerOfTheWayTheBodyFaces)
     view.Organs.OnRemoveOrganEffect(*player, {tentacle});
     EXPECT_EQ(view.Organs.OrganObjs.size(), 1U);
     EXPECT_EQ(claw.sortingOrder, ActorObj::PlayerSortingOrder + look.layer_back);
-    look = shipped;
 }
 
 TEST_F(ActorViewTest, EveryBuffsEffectComesAndGoesWithIt)

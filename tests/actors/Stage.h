@@ -4,6 +4,7 @@
 #include "data/CsvManager.h"
 #include "data/assets/AssetInfo.h"
 #include "engine/Loop.h"
+#include "engine/scene/Scene.h"
 #include "shell/AnimationStateEventHub.h"
 #include "shell/GameDriver.h"
 #include "shell/Prelude.h"
@@ -12,7 +13,8 @@
 
 namespace Velmora {
 
-// The game's content and tables with a running driver, but no managers and no screens.
+// The game's content and tables with a running driver, but no managers and no screens. The content and the tables are
+// loaded once; what a test puts in the scene goes when it ends.
 class Stage : public testing::Test {
 protected:
     static constexpr float Frame = 0.02f;
@@ -27,10 +29,16 @@ protected:
         tables->OnAdded();
         tables->Init();
         AnimationStateEventHub::I().Init();
-        SceneObject::Create("Driver")->Add<Driver>();
     }
 
-    void TearDown() override { GameDriver::I().SetTimeFreeze(false); }
+    Stage() { SceneObject::Create("Driver")->Add<Driver>(); }
+
+    // Before the fixture's members go, as pools whose items are in the scene may be among them.
+    void TearDown() override
+    {
+        GameDriver::I().SetTimeFreeze(false);
+        Scene::I().Clear();
+    }
 
     static void Play(float seconds)
     {

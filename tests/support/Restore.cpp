@@ -1,8 +1,33 @@
 #include "support/Restore.h"
 
 #include <cstdlib>
+#include <vector>
 
 namespace Testing {
+namespace {
+
+std::vector<std::function<void()>>& TestEndActions()
+{
+    static std::vector<std::function<void()>> actions;
+    return actions;
+}
+
+} // namespace
+
+void AtTestEnd(std::function<void()> action)
+{
+    TestEndActions().push_back(std::move(action));
+}
+
+void RunTestEndActions()
+{
+    std::vector<std::function<void()>>& actions = TestEndActions();
+    while (!actions.empty()) {
+        const std::function<void()> action = std::move(actions.back());
+        actions.pop_back();
+        action();
+    }
+}
 
 ScopedEnv::ScopedEnv(std::string name, const char* value) : m_name(std::move(name))
 {

@@ -9,6 +9,11 @@
 
 namespace Testing {
 
+// Runs an action when the current test has ended and its fixture has gone. The last action given runs first.
+void AtTestEnd(std::function<void()> action);
+// Runs them. The test program does this after every test.
+void RunTestEndActions();
+
 // Sets an environment variable, or unsets it for nullptr, until the end of the scope.
 class ScopedEnv {
 public:

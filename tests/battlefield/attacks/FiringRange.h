@@ -24,6 +24,7 @@
 #include "progress/saves/GameData.h"
 #include "shell/EventHub.h"
 #include "shell/timing/WaitForSecondsWithFreeze.h"
+#include "support/Restore.h"
 
 #include <gmock/gmock.h>
 
@@ -32,7 +33,7 @@
 namespace Velmora {
 
 // A bare map scene with the game's attacks, the player in its middle and targets that stand still. Its nodes are not
-// started, so hits are reported but hurt nobody. It needs a process for each test.
+// started, so hits are reported but hurt nobody.
 class FiringRange : public Stage {
 protected:
     static constexpr Vector2 Middle{100, 80};
@@ -44,6 +45,7 @@ protected:
                  AreaeffectGroupPool, AreaUnitEffectGroupPool, BeamObj::Pool, ActorRayEffect::Pool,
                  MeleeFanShapeHitPool, MeleeHitAnimationCtrl::Pool, ActorObj::Pool, HpFlyEffectObjectPool,
                  ActorHpEffectData::Pool, WaitForSecondsWithFreeze::Pool>();
+        m_autoAlpha.emplace(GameData::I().AutoEffectAlpha);
         GameData::I().AutoEffectAlpha = false;
 
         scene = SceneObject::Create("Room")->Add<MapScene>();
@@ -56,6 +58,12 @@ protected:
         Player::SetPlayer(player);
         player->SightRange = 40;
         Show(*player, Team::Player, "pip", {});
+    }
+
+    void TearDown() override
+    {
+        Stage::TearDown();
+        MapSceneManager::CurMapScene = nullptr;
     }
 
     // Places are relative to the player.
@@ -107,6 +115,7 @@ private:
 
     std::vector<std::unique_ptr<PoolBase>> m_pools;
     std::deque<CsvActor> m_rows;
+    std::optional<Testing::Restored<bool>> m_autoAlpha;
 };
 
 } // namespace Velmora
