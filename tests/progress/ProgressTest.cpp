@@ -42,7 +42,6 @@ CsvManager& StartOnce()
     static const Testing::TempFolder folder;
     if (!CsvManager::Instance) {
         Application::I().SetDataFolder(folder.Path());
-        Clock::UseVirtual(DateTime::FromDate(2026, 3, 1, 12));
         GameCore::I().Add("CsvManager", Make<CsvManager>());
         StartManagers<PlayerManager, RandomManager, GameDataManager, AchievementManager, GameSaveManager,
                       DailyChallengeManager, PublisherModleMgr>();

@@ -3,6 +3,7 @@
 #include "data/CsvManager.h"
 #include "online/local/LocalPlatform.h"
 #include "progress/Player.h"
+#include "support/Restore.h"
 #include "support/game/TableRows.h"
 
 #include <gmock/gmock.h>
@@ -28,6 +29,8 @@ protected:
     static void LogIn(const std::string& name);
     static std::string AccountName(const std::string& name);
 
+    // Each test starts at noon on 1 March 2026, whatever ran before it.
+    const Testing::VirtualClock clock{DateTime::FromDate(2026, 3, 1, 12)};
     CsvManager& tables;
     Ref<Player> player;
 };

@@ -3,6 +3,7 @@
 #include "shell/GameDriver.h"
 #include "shell/timing/TimerUtils.h"
 #include "shell/timing/WaitForSecondsWithFreeze.h"
+#include "support/Restore.h"
 
 #include <gtest/gtest.h>
 
@@ -62,7 +63,7 @@ TEST_F(WaitTest, OneReleasedEarlyGoesBackOnceAndStartsAfresh)
 TEST(TimerUtils, MeasuresFromTheLastLogOrTakeOfThatVeryObject)
 {
     struct Timed final : Object {};
-    Clock::UseVirtual({});
+    const Testing::VirtualClock clock({});
     Ref<Timed> timed = Make<Timed>();
     TimerUtils::Log(*timed);
     Clock::Advance(3);

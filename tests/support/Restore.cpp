@@ -1,5 +1,7 @@
 #include "support/Restore.h"
 
+#include "base/Clock.h"
+
 #include <cstdlib>
 #include <vector>
 
@@ -45,6 +47,23 @@ ScopedEnv::~ScopedEnv()
         setenv(m_name.c_str(), m_before->c_str(), 1);
     else
         unsetenv(m_name.c_str());
+}
+
+VirtualClock::VirtualClock(Base::DateTime utcStart)
+    : m_wasVirtual(Base::Clock::IsVirtual()), m_before(Base::Clock::UtcNow()), m_seconds(Base::Clock::Seconds())
+{
+    Base::Clock::UseVirtual(utcStart);
+}
+
+VirtualClock::~VirtualClock()
+{
+    if (!m_wasVirtual) {
+        Base::Clock::UseReal();
+        return;
+    }
+    // A virtual clock that ran before goes on where it stood.
+    Base::Clock::UseVirtual(m_before - Base::TimeSpan::FromSeconds(m_seconds));
+    Base::Clock::Advance(m_seconds);
 }
 
 LogListener::LogListener(std::function<void(const Base::LogEntry&)> listener)

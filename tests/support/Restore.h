@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/DateTime.h"
 #include "base/Log.h"
 
 #include <functional>
@@ -25,6 +26,20 @@ public:
 private:
     std::string m_name;
     std::optional<std::string> m_before;
+};
+
+// Time moves only by Base::Clock::Advance until the end of the scope, from that start.
+class VirtualClock {
+public:
+    explicit VirtualClock(Base::DateTime utcStart);
+    VirtualClock(const VirtualClock&) = delete;
+    VirtualClock& operator=(const VirtualClock&) = delete;
+    ~VirtualClock();
+
+private:
+    bool m_wasVirtual;
+    Base::DateTime m_before;
+    double m_seconds;
 };
 
 // Hears the log until the end of the scope.
