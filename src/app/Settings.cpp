@@ -6,6 +6,7 @@
 #include "online/net/NetworkTime.h"
 #include "online/net/ReportSender.h"
 
+#include <optional>
 #include <yaml-cpp/yaml.h>
 
 namespace Velmora {
@@ -68,10 +69,26 @@ void Apply(Settings& settings, const std::string& key, const YAML::Node& value)
 
 } // namespace
 
+namespace {
+
+std::optional<Settings>& Current()
+{
+    static auto* current = new std::optional<Settings>;
+    return *current;
+}
+
+} // namespace
+
 Settings& Settings::I()
 {
-    static auto* settings = new Settings(Load(ClientCfg::PERSISTENT_PATH() + "/settings.yaml"));
-    return *settings;
+    if (!Current())
+        Current() = Load(ClientCfg::PERSISTENT_PATH() + "/settings.yaml");
+    return *Current();
+}
+
+void Settings::Forget()
+{
+    Current().reset();
 }
 
 Settings Settings::Load(const std::string& path)

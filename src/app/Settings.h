@@ -29,8 +29,10 @@ struct Settings {
     std::string chatServerLink; // for all others
     std::vector<std::string> supportLinks;
 
-    // Read from the data folder on first use.
+    // Read from the data folder on first use, and again after Forget.
     static Settings& I();
+    // Drops what was read and changed since, when the game shuts down.
+    static void Forget();
     // The defaults when there is no such file. Throws on an unknown key or a malformed value.
     static Settings Load(const std::string& path);
 

@@ -54,4 +54,13 @@ void DeliverCompletions()
             Guarded("completion", completion.action);
 }
 
+void DropCompletions()
+{
+    std::vector<Completion> dropped;
+    {
+        const std::lock_guard lock(TheQueue().mutex);
+        dropped.swap(TheQueue().posted);
+    }
+}
+
 } // namespace Base

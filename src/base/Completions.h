@@ -24,4 +24,8 @@ inline void PostCompletion(const Object* owner, std::function<void()> action)
 // Runs what has been posted so far, logging exceptions. What those actions post waits for the next call.
 void DeliverCompletions();
 
+// Forgets what has been posted and not delivered, without running it; what the actions hold goes now. For the end of a
+// program, or of a game that another will follow, once the threads that post have stopped.
+void DropCompletions();
+
 } // namespace Base

@@ -1,11 +1,18 @@
 #include "battlefield/AIStateMachineManager.h"
 
+#include "actors/ai/AIExt.h"
 #include "engine/Prefetch.h"
 #include "shell/GameDriver.h"
 
 #include <algorithm>
 
 namespace Velmora {
+
+AIStateMachineManager::~AIStateMachineManager()
+{
+    if (AIExt::SMMgr == this)
+        AIExt::SMMgr = nullptr;
+}
 
 void AIStateMachineManager::Init()
 {

@@ -13,6 +13,8 @@ namespace Velmora {
 // The enemies' state machines by name. It runs them in every unfrozen frame, in the order in which they were added.
 class AIStateMachineManager final : public Component, public IUpdate {
 public:
+    ~AIStateMachineManager() override;
+
     void Init() override;
     void OnUpdate(float deltaTime) override;
 

@@ -55,8 +55,11 @@ CsvManager::CsvManager() = default;
 
 CsvManager::~CsvManager()
 {
-    if (Instance == this)
-        Instance = nullptr;
+    if (Instance != this)
+        return;
+    Instance = nullptr;
+    // The tuning record is the one that this manager loaded.
+    GameConfig::Instance = nullptr;
 }
 
 CsvManager& CsvManager::I()

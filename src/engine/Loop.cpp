@@ -5,6 +5,7 @@
 #include "engine/animation/Tween.h"
 #include "engine/app/Application.h"
 #include "engine/assets/AssetStore.h"
+#include "engine/input/Input.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/physics/Interpolation.h"
 #include "engine/physics/Physics.h"
@@ -12,6 +13,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Interface.h"
+#include "engine/ui/pointer/EventSystem.h"
 
 namespace Engine {
 
@@ -43,6 +45,23 @@ void Loop::RunFrame(float seconds)
     Routines::StepFrameEnd();
     scene.RunDestructions();
     Object::DrainReleaseQueue();
+}
+
+void Loop::Reset()
+{
+    Scene& scene = Scene::I();
+    scene.Clear();
+    scene.RunDestructions();
+    Routines::Clear();
+    Tween::Clear();
+    AssetStore::I().DropQueuedLoads();
+    Object::DrainReleaseQueue();
+    Input::I().Reset();
+    EventSystem::I().Reset();
+    Time::s_delta = 0;
+    Time::s_now = 0;
+    Time::s_unstepped = 0;
+    Time::s_frameCount = 0;
 }
 
 void Loop::RunFixedSteps()

@@ -13,7 +13,7 @@ namespace Velmora {
 
 namespace {
 
-PlayerManager* instance = nullptr;
+Weak<PlayerManager> instance;
 
 } // namespace
 

@@ -11,7 +11,7 @@ namespace Velmora {
 
 namespace {
 
-RandomManager* theRandomManager = nullptr;
+Weak<RandomManager> theRandomManager;
 
 int32_t ExtraOffers()
 {

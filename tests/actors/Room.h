@@ -17,11 +17,24 @@ namespace Velmora {
 // A room with a player at the origin, whose actors are made from rows that the test writes. Nothing has a view.
 class Room : public Stage {
 protected:
+    static void SetUpTestSuite()
+    {
+        Stage::SetUpTestSuite();
+        s_machines = Started<AIStateMachineManager>();
+        s_economy = Started<PlayerManager>();
+    }
+
+    static void TearDownTestSuite()
+    {
+        // The game ends while the managers still stand.
+        Stage::TearDownTestSuite();
+        s_machines.Reset();
+        s_economy.Reset();
+    }
+
     void SetUp() override
     {
-        static const Ref<AIStateMachineManager> machines = Started<AIStateMachineManager>();
-        static const Ref<PlayerManager> economy = Started<PlayerManager>();
-        AIExt::SMMgr = machines;
+        AIExt::SMMgr = s_machines.Get();
 
         CsvActor& row = NewRow();
         row.team = 1;
@@ -76,6 +89,9 @@ protected:
     Ref<SceneObject> listener = SceneObject::Create("listener");
 
 private:
+    static inline Ref<AIStateMachineManager> s_machines;
+    static inline Ref<PlayerManager> s_economy;
+
     template <class Manager>
     static Ref<Manager> Started()
     {

@@ -13,22 +13,27 @@
 
 namespace Velmora {
 
-// The game's content and tables with a running driver, but no managers and no screens. The content and the tables are
-// loaded once; what a test puts in the scene goes when it ends.
+// The game's content and tables with a running driver, but no managers and no screens. They last for the suite; what a
+// test puts in the scene goes when it ends.
 class Stage : public testing::Test {
 protected:
     static constexpr float Frame = 0.02f;
 
     static void SetUpTestSuite()
     {
-        if (CsvManager::Instance)
-            return;
         OpenContent();
-        static const auto assetInfos = MakePool<AssetInfo::Pool>();
-        static const Ref<CsvManager> tables = Make<CsvManager>();
-        tables->OnAdded();
-        tables->Init();
+        s_assetInfos = MakePool<AssetInfo::Pool>();
+        s_tables = Make<CsvManager>();
+        s_tables->OnAdded();
+        s_tables->Init();
         AnimationStateEventHub::I().Init();
+    }
+
+    static void TearDownTestSuite()
+    {
+        Shutdown();
+        s_tables.Reset();
+        s_assetInfos.reset();
     }
 
     Stage() { SceneObject::Create("Driver")->Add<Driver>(); }
@@ -47,6 +52,9 @@ protected:
     }
 
 private:
+    static inline std::unique_ptr<AssetInfo::Pool> s_assetInfos;
+    static inline Ref<CsvManager> s_tables;
+
     class Driver final : public Behaviour {
     public:
         void OnFixedStep() override { GameDriver::I().RunFixedStep(); }

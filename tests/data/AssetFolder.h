@@ -18,7 +18,7 @@ protected:
     ~AssetFolder() override
     {
         Scene::I().Clear();
-        AssetManager::ForgetAll();
+        AssetManager::Shutdown();
     }
 
     // Adds the asset, or replaces the one with that key.

@@ -129,7 +129,7 @@ TEST(ShippedTables, LoadWithoutARemark)
     GameConfig* const lastConfig = GameConfig::Instance;
     const ScopeExit restore([lastConfig] {
         CsvHelper::OnRemark = nullptr;
-        AssetManager::ForgetAll();
+        AssetManager::Shutdown();
         GameConfig::Instance = lastConfig;
     });
     CsvHelper::OnRemark = [](std::string_view file, const CsvRemark& remark) {

@@ -1,5 +1,6 @@
 #include "ProgressTest.h"
 
+#include "app/Boot.h"
 #include "base/Clock.h"
 #include "data/rows/CharacterRows.h"
 #include "data/rows/LevelRows.h"
@@ -37,21 +38,18 @@ void StartManagers()
     (start(typeid(Managers).name(), Make<Managers>()), ...);
 }
 
-CsvManager& StartOnce()
+CsvManager& Start(const Testing::TempFolder& folder)
 {
-    static const Testing::TempFolder folder;
-    if (!CsvManager::Instance) {
-        Application::I().SetDataFolder(folder.Path());
-        GameCore::I().Add("CsvManager", Make<CsvManager>());
-        StartManagers<PlayerManager, RandomManager, GameDataManager, AchievementManager, GameSaveManager,
-                      DailyChallengeManager, PublisherModleMgr>();
-    }
+    Application::I().SetDataFolder(folder.Path());
+    GameCore::I().Add("CsvManager", Make<CsvManager>());
+    StartManagers<PlayerManager, RandomManager, GameDataManager, AchievementManager, GameSaveManager,
+                  DailyChallengeManager, PublisherModleMgr>();
     return CsvManager::I();
 }
 
 } // namespace
 
-ProgressTest::ProgressTest() : tables(StartOnce()), player(Make<Player>())
+ProgressTest::ProgressTest() : tables(Start(m_folder)), player(Make<Player>())
 {
     AddRow(tables.CsvCharacterDic, 1).unlock = true;
     AddRow(tables.CsvCharacterDic, 2);
@@ -89,8 +87,7 @@ ProgressTest::~ProgressTest()
     Pass(11); // longer than any call can stay open
     Backend().Accounts().LogOut(nullptr);
     Pass(0.1);
-    PublisherLogInCheck::CurPublisherID.clear();
-    Scene::I().Clear();
+    Shutdown();
 }
 
 void ProgressTest::AddAchievement(int32_t id, const std::string& script, std::vector<int32_t> rewards)

@@ -4,6 +4,7 @@
 #include "online/local/LocalPlatform.h"
 #include "progress/Player.h"
 #include "support/Restore.h"
+#include "support/TempFolder.h"
 #include "support/game/TableRows.h"
 
 #include <gmock/gmock.h>
@@ -31,6 +32,12 @@ protected:
 
     // Each test starts at noon on 1 March 2026, whatever ran before it.
     const Testing::VirtualClock clock{DateTime::FromDate(2026, 3, 1, 12)};
+
+private:
+    // Before the tables, which start on it.
+    Testing::TempFolder m_folder;
+
+protected:
     CsvManager& tables;
     Ref<Player> player;
 };

@@ -34,6 +34,8 @@ private:
 class GameDriverTest : public testing::Test {
 protected:
     GameDriverTest() { driver.SetTimeFreeze(false); }
+    // The driver, the core and the hub go with what the test registered on them.
+    ~GameDriverTest() override { Singletons::DestroyAll(); }
 
     void Register(std::initializer_list<Entry*> entries)
     {

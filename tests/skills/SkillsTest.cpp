@@ -1,5 +1,6 @@
 #include "SkillsTest.h"
 
+#include "app/Boot.h"
 #include "data/rows/ActorRows.h"
 #include "data/rows/CharacterRows.h"
 #include "data/rows/NodeRows.h"
@@ -24,28 +25,31 @@ namespace Velmora {
 
 namespace {
 
-CsvManager& StartOnce()
+std::vector<std::unique_ptr<PoolBase>> MakePools()
 {
-    if (!CsvManager::Instance) {
-        static const auto* const pools =
-            new std::tuple(MakePool<SkillTimeTask::Pool>(), MakePool<SkillTaskDataWrap::Pool>(),
-                           MakePool<DamageCalcResult::Pool>(), MakePool<DamageCalcInputDataWrap::Pool>());
-        Require(pools);
-        GameCore::I().Add("CsvManager", Make<CsvManager>());
-        for (const Ref<Component>& manager :
-             {Ref<Component>(Make<PlayerManager>()), Ref<Component>(Make<BattleManager>()),
-              Ref<Component>(Make<PotionManager>())}) {
-            GameCore::I().Add(std::to_string(manager->Serial()), manager);
-            manager->Init();
-        }
-        SkillSystem::I().Init();
+    std::vector<std::unique_ptr<PoolBase>> pools;
+    pools.push_back(MakePool<SkillTimeTask::Pool>());
+    pools.push_back(MakePool<SkillTaskDataWrap::Pool>());
+    pools.push_back(MakePool<DamageCalcResult::Pool>());
+    pools.push_back(MakePool<DamageCalcInputDataWrap::Pool>());
+    return pools;
+}
+
+CsvManager& Start()
+{
+    GameCore::I().Add("CsvManager", Make<CsvManager>());
+    for (const Ref<Component>& manager : {Ref<Component>(Make<PlayerManager>()), Ref<Component>(Make<BattleManager>()),
+                                          Ref<Component>(Make<PotionManager>())}) {
+        GameCore::I().Add(std::to_string(manager->Serial()), manager);
+        manager->Init();
     }
+    SkillSystem::I().Init();
     return CsvManager::I();
 }
 
 } // namespace
 
-SkillsTest::SkillsTest() : tables(StartOnce()), player(Make<Player>()), enemy(Make<Actor>())
+SkillsTest::SkillsTest() : m_pools(MakePools()), tables(Start()), player(Make<Player>()), enemy(Make<Actor>())
 {
     AddRow(tables.CsvCharacterDic, 1).node_limit = 2;
     player->CharacterID = 1;
@@ -64,6 +68,9 @@ SkillsTest::~SkillsTest()
     for (const std::string& id : timers.DicSkillTask.Keys())
         timers.RemoveTask(id);
     PlayerManager::I().RemoveAllPotions();
+    player.Reset();
+    enemy.Reset();
+    Shutdown();
 }
 
 void SkillsTest::Pass(int frames, float seconds)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/CsvManager.h"
+#include "framework/pools/PoolBase.h"
 #include "nodegraph/SkillNode.h"
 #include "progress/Player.h"
 #include "support/game/TableRows.h"
@@ -27,6 +28,11 @@ protected:
     // Attaches a talent whose row has that value.
     CharacterSkill& Learn(const std::string& kind, int32_t value);
 
+private:
+    // Before the managers, which take from them, and after them when the test ends.
+    std::vector<std::unique_ptr<PoolBase>> m_pools;
+
+protected:
     CsvManager& tables;
     Ref<Player> player;
     Ref<Actor> enemy;

@@ -16,13 +16,9 @@ namespace Velmora {
 
 namespace {
 
-void StartOnce()
+void Start(const Testing::TempFolder& folder)
 {
-    if (UIManager::I().GeneralCanvas())
-        return;
-    static const Testing::TempFolder folder;
     Application::I().SetDataFolder(folder.Path());
-    static const OffscreenDisplay display({960, 540});
     OpenContent();
     Localization::I().SetTextSource(Localize);
     const Ref<SceneObject> scene = Template::Parse("extends: Start\nchildren: {GameDriver: !remove }")->Instantiate();
@@ -34,7 +30,7 @@ void StartOnce()
 
 InterfaceTest::InterfaceTest()
 {
-    StartOnce();
+    Start(m_folder);
     player = Make<Player>();
     Player::SetPlayer(player.Get());
     Play();
@@ -46,7 +42,9 @@ InterfaceTest::~InterfaceTest()
         node->DestroyNow();
     UIManager::I().HideAllUIContent();
     EventHub::I().StopAllSE();
-    Player::SetPlayer(nullptr);
+    player.Reset();
+    m_placed.clear();
+    Shutdown();
 }
 
 void InterfaceTest::Play(float seconds)

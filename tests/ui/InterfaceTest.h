@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/backend/OffscreenDisplay.h"
 #include "progress/Player.h"
+#include "support/TempFolder.h"
 #include "ui/Widgets.h"
 
 #include <gmock/gmock.h>
@@ -36,6 +38,12 @@ protected:
     }
     SceneObject& PlaceNode(const std::string& yaml);
 
+private:
+    // Both outlast the game, which ends before them.
+    Testing::TempFolder m_folder;
+    OffscreenDisplay m_display{{960, 540}};
+
+protected:
     Ref<Player> player;
 
 private:

@@ -53,7 +53,8 @@ struct Session::Host {
     }
 };
 
-Session::Session(const SessionOptions& options, const std::function<void()>& start) : m_host(std::make_unique<Host>())
+Session::Session(const SessionOptions& options, const std::function<void()>& start, std::function<void()> stop)
+    : m_host(std::make_unique<Host>()), m_stop(std::move(stop))
 {
     Clock::UseVirtual(options.date);
     Entropy::Seed(options.seed);
@@ -69,11 +70,32 @@ Session::Session(const SessionOptions& options, const std::function<void()>& sta
     else
         m_host->offscreen.emplace(options.size);
 
-    start();
-    Step();
+    try {
+        start();
+        Step();
+    } catch (...) {
+        // No destructor runs for a session that did not start.
+        Stop();
+        throw;
+    }
 }
 
-Session::~Session() = default;
+Session::~Session()
+{
+    Stop();
+}
+
+void Session::Stop()
+{
+    // An error here is logged, and the caller's log listeners see it.
+    Guarded("ending the session", [this] {
+        if (m_stop)
+            m_stop();
+        else
+            Loop::Reset();
+    });
+    Application::I().CancelQuit();
+}
 
 int Session::FramesIn(float seconds)
 {

@@ -26,7 +26,8 @@ struct SessionOptions {
 };
 
 // One run of a scene on a virtual clock, in frames of equal length and as fast as they can be computed. The same
-// options and touches give the same run. There is one session in a process, because the game boots once.
+// options and touches give the same run. One session at a time: when it ends it takes down what it started, so the next
+// one runs as the first did.
 //
 // A frame in which an error is logged throws.
 class Session {
@@ -35,8 +36,9 @@ public:
     // How long, in seconds, a screen may take to get where a script expects it.
     static constexpr float Patience = 5;
 
-    // `start` builds the scene once the clock, the seed, the data folder and the display are in place.
-    Session(const SessionOptions& options, const std::function<void()>& start);
+    // `start` builds the scene once the clock, the seed, the data folder and the display are in place. `stop` takes
+    // down what `start` built, before the display and the data folder go; without one, the scene is cleared.
+    Session(const SessionOptions& options, const std::function<void()>& start, std::function<void()> stop = nullptr);
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
     ~Session();
@@ -63,8 +65,10 @@ private:
     struct Host;
 
     void ThrowOnErrors();
+    void Stop();
 
     std::unique_ptr<Host> m_host;
+    std::function<void()> m_stop;
     bool m_quit = false;
 };
 

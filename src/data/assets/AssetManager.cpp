@@ -12,11 +12,36 @@
 
 namespace Velmora {
 
+namespace {
+
+AssetManager* s_instance = nullptr;
+
+Ref<SceneObject>& OwnerOfInstance()
+{
+    static auto* owner = new Ref<SceneObject>;
+    return *owner;
+}
+
+} // namespace
+
 AssetManager& AssetManager::I()
 {
-    static const auto* owner = new Ref<SceneObject>(Make<SceneObject>("_AssetManager"));
-    static AssetManager& instance = (*owner)->Add<AssetManager>();
-    return instance;
+    if (!s_instance) [[unlikely]] {
+        OwnerOfInstance() = Make<SceneObject>("_AssetManager");
+        s_instance = &OwnerOfInstance()->Add<AssetManager>();
+    }
+    return *s_instance;
+}
+
+void AssetManager::Shutdown()
+{
+    AssetManager* const manager = std::exchange(s_instance, nullptr);
+    if (!manager)
+        return;
+    manager->ReleaseEverything();
+    const Ref<SceneObject> owner = OwnerOfInstance();
+    OwnerOfInstance().Reset();
+    owner->DestroyNow();
 }
 
 template <class T>
@@ -40,13 +65,8 @@ void AssetManager::Preload(const std::string& location, Callback<Asset> callback
 
 void AssetManager::Release(const std::string& assetPath)
 {
-    I().ReleaseAsset(assetPath);
-}
-
-void AssetManager::ForgetAll()
-{
-    I().ForgetAll_Internal();
-    I().m_records.Clear();
+    if (s_instance)
+        s_instance->ReleaseAsset(assetPath);
 }
 
 void AssetManager::UnloadManually()

@@ -38,6 +38,9 @@ public:
 
     // Made on first use, on an object outside the scene, so that it outlasts every scene and every holder.
     static AssetManager& I();
+    // Gives every record back and ends the instance, when the game shuts down; the next load makes a fresh one.
+    // Releases that come in between, from holders that go later, are ignored.
+    static void Shutdown();
 
     // Sprites.
     static Sprite* LoadSprite(Name assetName, SceneObject* holder);
@@ -160,9 +163,6 @@ public:
     static void Release(const std::string& assetPath);
     // Hands the memory of released assets back to the system.
     static void UnloadManually();
-    // Lets go of every asset and record, also those kept for good, before the store is opened on other assets or the
-    // pool of records goes. Nothing may hold an asset any more.
-    static void ForgetAll();
 
 private:
     template <class T>

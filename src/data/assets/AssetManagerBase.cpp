@@ -172,6 +172,23 @@ void AssetManagerBase::ReleaseAsset(const std::string& assetPath)
         DropReference(*record);
 }
 
+void AssetManagerBase::ReleaseEverything()
+{
+    // Without their pool the records are gone already.
+    if (AssetInfo::Pool::HasInstance()) {
+        while (!_loadedAssets.empty()) {
+            AssetInfo& record = *_loadedAssets.begin()->second;
+            if (record.Actived)
+                ReleaseAsset_Internal(record);
+            else
+                _loadedAssets.erase(_loadedAssets.begin());
+        }
+    }
+    _loadedAssets.clear();
+    _loadingAssets.clear();
+    _existChecked.clear();
+}
+
 void AssetManagerBase::DropReference(AssetInfo& record)
 {
     record.SetRefCount(record.RefCount() - 1);
@@ -192,19 +209,6 @@ void AssetManagerBase::ReleaseAsset_Internal(AssetInfo& record)
     }
     _loadedAssets.erase(record.assetPath);
     AssetInfo::Pool::I().Release(record);
-}
-
-void AssetManagerBase::ForgetAll_Internal()
-{
-    // The manager's own references would otherwise be given back to records that are gone.
-    if (AssetRefData* own = Owner().Get<AssetRefData>())
-        own->AssetRefList.Clear();
-    for (const auto& [assetPath, record] : std::exchange(_loadedAssets, {})) {
-        if (record->Actived)
-            AssetInfo::Pool::I().Release(*record);
-    }
-    _loadingAssets.clear();
-    _existChecked.clear();
 }
 
 void AssetManagerBase::UnloadManually_Internal()

@@ -33,10 +33,9 @@ protected:
                    bool checkExisted = true);
 
     void ReleaseAsset(const std::string& assetPath);
+    // Returns every record to its pool, whatever its count, and forgets the loads in flight and the keys checked.
+    void ReleaseEverything();
     static void UnloadManually_Internal();
-    // Gives every record back to its pool, those kept for good too, and forgets what the store said of each key, as
-    // for a store opened on other assets. Loads still under way answer nobody. No holder may be left.
-    void ForgetAll_Internal();
 
 private:
     using AssetCallback = std::function<void(Asset*)>;

@@ -38,6 +38,11 @@ void Tween::UpdateAll(float seconds)
     std::erase_if(tweens, [](const Ref<Tween>& tween) { return !tween->m_active; });
 }
 
+void Tween::Clear()
+{
+    Running().clear();
+}
+
 void Tween::Advance(float seconds)
 {
     m_active = m_active && m_owner.Get() != nullptr;

@@ -27,6 +27,8 @@ public:
 
     // The loop's call, once a frame.
     static void UpdateAll(float seconds);
+    // Drops every tween without its last step.
+    static void Clear();
 
 private:
     void Advance(float seconds);

@@ -59,6 +59,8 @@ public:
     // Asks for the program to end after this frame.
     void Quit() { m_quitRequested = true; }
     bool QuitRequested() const { return m_quitRequested; }
+    // Forgets the request once the program has taken it, so that what starts next runs.
+    void CancelQuit() { m_quitRequested = false; }
 
 private:
     Application() = default;

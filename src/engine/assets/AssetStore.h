@@ -39,6 +39,8 @@ public:
     void LoadAsync(const std::string& key, const Object* owner, std::function<void(Asset*)> done);
     // The loop's turn for those loads.
     void RunQueuedLoads();
+    // Forgets the loads that have not been answered yet; their callbacks are never called.
+    void DropQueuedLoads() { m_queue.clear(); }
 
     template <class T = Asset>
     bool Has(const std::string& key)

@@ -32,6 +32,13 @@ Input& Input::I()
     return *instance;
 }
 
+void Input::Reset()
+{
+    std::vector<Weak<InputAction>> actions = std::move(m_actions);
+    *this = Input();
+    m_actions = std::move(actions);
+}
+
 Input::Input()
 {
     for (int i = 0; i < TouchSlotCount; ++i)

@@ -58,6 +58,8 @@ public:
     void FeedGamepadStick(GamepadAxis axis, Vector2 value);
     // Lets go of everything without a click: the window lost focus and will not hear the releases.
     void FeedCancel();
+    // Forgets every state and pending event, as if nothing had been touched since the start. The actions stay.
+    void Reset();
 
     // Applies the events fed so far and notifies the enabled actions. An event that would change a control a second
     // time waits for the next frame, so that the quickest tap is still seen as a press and then a release.

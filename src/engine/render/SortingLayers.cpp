@@ -32,10 +32,10 @@ SortingLayers& SortingLayers::I()
 
 SortingLayers::SortingLayers()
 {
-    ReadFromContent();
+    Load();
 }
 
-void SortingLayers::ReadFromContent()
+void SortingLayers::Load()
 {
     Table table;
     if (const Ref<ConfigRecord> record = AssetStore::I().Load<ConfigRecord>(TableName))

@@ -12,11 +12,10 @@ class SortingLayers {
 public:
     static SortingLayers& I();
 
-    // Reads the table from the content that the store has open: when first used, and again whenever content is
-    // opened, so that layers asked for before then do not stay.
-    void ReadFromContent();
-    // Replaces the table from content. "Default" must be among the names.
+    // Replaces the table. "Default" must be among the names.
     void Define(std::vector<std::string> lit, const std::vector<std::string>& unlit);
+    // Replaces it by the one in content, or by "Default" alone when content has none. The first use does this.
+    void Load();
 
     // A layer's place from the back. Throws for an unknown name.
     int IndexOf(std::string_view name) const;

@@ -106,6 +106,15 @@ void Routines::StopAll(const Object& owner)
             run->Stop();
 }
 
+void Routines::Clear()
+{
+    // Each frame may hold the Refs that keep the others' frames alive, so all are stopped before any goes.
+    for (const Ref<RoutineRun>& run : Runs())
+        run->Stop();
+    StepFrameEnd();
+    Runs().clear();
+}
+
 void Routines::ResumeDue(bool atFrameEnd)
 {
     // By index, and only those that were there: a routine may start others.

@@ -151,6 +151,8 @@ public:
     // Runs the routine to its first wait. It stops once `owner`, which may be null, is gone.
     static Ref<RoutineRun> Start(const Object* owner, Routine routine);
     static void StopAll(const Object& owner);
+    // Drops every routine, with all that their frames hold. Not from inside a routine.
+    static void Clear();
 
     // The loop's turns.
     static void Step() { ResumeDue(false); }

@@ -6,6 +6,7 @@
 #include "framework/records/IWriteableBuffer.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace Dravik {
 
@@ -39,10 +40,26 @@ DRandom::DRandom(std::int32_t seed) : m_seed(seed)
     }
 }
 
+namespace {
+
+std::optional<DRandom>& Shared()
+{
+    static auto* shared = new std::optional<DRandom>;
+    return *shared;
+}
+
+} // namespace
+
 DRandom& DRandom::I()
 {
-    static DRandom& shared = *new DRandom();
-    return shared;
+    if (!Shared())
+        Shared().emplace();
+    return *Shared();
+}
+
+void DRandom::ForgetShared()
+{
+    Shared().reset();
 }
 
 double DRandom::Sample()

@@ -20,8 +20,10 @@ public:
     DRandom();
     explicit DRandom(std::int32_t seed);
 
-    // A shared generator for choices that need not repeat.
+    // A shared generator for choices that need not repeat, seeded on first use.
     static DRandom& I();
+    // Has the next I() seed a new one, as on the first use.
+    static void ForgetShared();
 
     std::int32_t Seed() const { return m_seed; }
 

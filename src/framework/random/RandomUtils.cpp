@@ -3,6 +3,8 @@
 #include "base/Math.h"
 #include "framework/math/Fixed.h"
 
+#include <optional>
+
 namespace Dravik::RandomUtils {
 
 namespace {
@@ -21,10 +23,26 @@ int WidthFrom(char byte)
 
 } // namespace
 
+namespace {
+
+std::optional<DRandom>& Shared()
+{
+    static auto* shared = new std::optional<DRandom>;
+    return *shared;
+}
+
+} // namespace
+
 DRandom& r()
 {
-    static DRandom& shared = *new DRandom();
-    return shared;
+    if (!Shared())
+        Shared().emplace();
+    return *Shared();
+}
+
+void ForgetShared()
+{
+    Shared().reset();
 }
 
 int Random(int min, int max)

@@ -16,6 +16,8 @@ namespace Dravik::RandomUtils {
 
 // The generator: seeded on first use, differently on each launch, and assignable.
 DRandom& r();
+// Has the next r() seed a new one, as on the first use.
+void ForgetShared();
 
 int Random(int min, int max);
 int RandomNext();

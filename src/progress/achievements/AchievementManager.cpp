@@ -13,7 +13,7 @@ namespace Velmora {
 
 namespace {
 
-AchievementManager* instance = nullptr;
+Weak<AchievementManager> instance;
 
 void ReportToPlatform(const std::string& displayId)
 {

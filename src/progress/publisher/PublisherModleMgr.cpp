@@ -18,16 +18,34 @@ const std::string& PublisherModleMgr::clientToken()
     return Settings::I().clientToken;
 }
 
+namespace {
+
+std::unique_ptr<Online::LocalPlatform>& OpenPlatform()
+{
+    static auto* platform = new std::unique_ptr<Online::LocalPlatform>;
+    return *platform;
+}
+
+} // namespace
+
 Online::Platform& PublisherModleMgr::Platform()
 {
-    const Settings& settings = Settings::I();
-    static auto* platform = new Online::LocalPlatform({
-        .dataFolder = ClientCfg::PERSISTENT_PATH(),
-        .accountName = settings.accountName,
-        .refusedAccounts = settings.refusedAccounts,
-        .timeLimit = settings.timeLimit,
-    });
+    std::unique_ptr<Online::LocalPlatform>& platform = OpenPlatform();
+    if (!platform) {
+        const Settings& settings = Settings::I();
+        platform = std::make_unique<Online::LocalPlatform>(Online::LocalPlatform::Options{
+            .dataFolder = ClientCfg::PERSISTENT_PATH(),
+            .accountName = settings.accountName,
+            .refusedAccounts = settings.refusedAccounts,
+            .timeLimit = settings.timeLimit,
+        });
+    }
     return *platform;
+}
+
+void PublisherModleMgr::ClosePlatform()
+{
+    OpenPlatform().reset();
 }
 
 void PublisherModleMgr::Init()

@@ -11,8 +11,10 @@ class PublisherModleMgr final : public Component {
 public:
     static const std::string& clientID();
     static const std::string& clientToken();
-    // Lives as long as the process.
+    // Opened on first use, on the data folder of that moment, and kept until ClosePlatform.
     static Online::Platform& Platform();
+    // Closes it when the game shuts down; calls in flight answer no more.
+    static void ClosePlatform();
 
     void Init() override;
     void InitLogin();

@@ -50,6 +50,11 @@ void GameData::SetData(GameData& data)
     Current() = data;
 }
 
+void GameData::Forget()
+{
+    Current().Reset();
+}
+
 GameLanguage GameData::LanguageOfCulture(std::string culture)
 {
     using enum Velmora::GameLanguage;

@@ -21,6 +21,8 @@ public:
     static GameData& I();
     static GameData& GetData() { return I(); }
     static void SetData(GameData& data);
+    // Drops the player's record when the game shuts down; the next I() starts a fresh one.
+    static void Forget();
 
     // The language for a culture name such as "zh-CN", or a locale name such as "zh_CN.UTF-8".
     static Velmora::GameLanguage LanguageOfCulture(std::string culture);

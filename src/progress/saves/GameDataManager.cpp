@@ -14,7 +14,7 @@ namespace Velmora {
 
 namespace {
 
-GameDataManager* instance = nullptr;
+Weak<GameDataManager> instance;
 
 constexpr std::pair<GameResolution, Vector2Int> WindowSizes[] = {
     {GameResolution::W960_H540, {960, 540}},

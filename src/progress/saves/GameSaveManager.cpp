@@ -14,7 +14,7 @@ namespace Velmora {
 
 namespace {
 
-GameSaveManager* theSaveManager = nullptr;
+Weak<GameSaveManager> theSaveManager;
 
 } // namespace
 

@@ -9,6 +9,12 @@
 
 namespace Velmora {
 
+PotionManager::~PotionManager()
+{
+    if (Instance == this)
+        Instance = nullptr;
+}
+
 void PotionManager::Init()
 {
     Component::Init();

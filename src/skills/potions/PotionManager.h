@@ -13,6 +13,8 @@ class PotionManager final : public Component {
 public:
     static inline PotionManager* Instance = nullptr;
 
+    ~PotionManager() override;
+
     void Init() override;
 
     // Adds the potion, or stacks it on the one that the player has. False when it can do neither.

@@ -76,7 +76,7 @@ protected:
     ~Drawing() override
     {
         Scene::I().Clear();
-        SortingLayers::I().ReadFromContent();
+        SortingLayers::I().Load();
     }
 
     SpriteRenderer& AddSprite(Vector2 position = {}, SceneObject* parent = nullptr)

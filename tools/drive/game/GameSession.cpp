@@ -18,7 +18,8 @@ void StartGame(const std::string& timeServer)
 } // namespace
 
 GameSession::GameSession(const SessionOptions& options)
-    : m_session(options, [this] { StartGame(m_timeServer.Address()); })
+    : m_session(
+          options, [this] { StartGame(m_timeServer.Address()); }, Velmora::Shutdown)
 {
 }
 

@@ -22,6 +22,8 @@ public:
 
     // Once a frame, after Input::BeginFrame.
     void Dispatch();
+    // Forgets every pointer and the selection.
+    void Reset() { *this = EventSystem(); }
 
 private:
     struct Pointer {
