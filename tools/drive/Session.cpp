@@ -44,12 +44,32 @@ struct Session::Host {
     std::optional<Window> window;
     FramePacer pacer;
 
+    // What the session sets in the process, as it was before, to be given back when it ends.
+    const bool clockWasVirtual = Clock::IsVirtual();
+    const DateTime clockBefore = Clock::UtcNow();
+    const double secondsBefore = Clock::Seconds();
+    const std::string dataFolderBefore = Application::I().HasDataFolder() ? Application::I().DataFolder() : "";
+    const bool opensUrlsBefore = Application::I().opensUrls;
+    const bool forceWindowedBefore = Application::I().forceWindowed;
+
     ~Host()
     {
         Log::RemoveListener(listener);
         std::error_code ignored;
         if (!scratchFolder.empty())
             std::filesystem::remove_all(scratchFolder, ignored);
+
+        Application& application = Application::I();
+        if (!dataFolderBefore.empty())
+            application.SetDataFolder(dataFolderBefore);
+        application.opensUrls = opensUrlsBefore;
+        application.forceWindowed = forceWindowedBefore;
+        if (clockWasVirtual) {
+            Clock::UseVirtual(clockBefore - TimeSpan::FromSeconds(secondsBefore));
+            Clock::Advance(secondsBefore);
+        } else {
+            Clock::UseReal();
+        }
     }
 };
 
