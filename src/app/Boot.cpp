@@ -114,7 +114,7 @@ void Shutdown()
     Guarded("shutting down the run", [] {
         GameSaveData::SetData(nullptr);
         GameData::Forget();
-        Player::SetPlayer(nullptr);
+        Player::Forget();
     });
     // Calls in flight hold on to what they answer for; they must let go while the pools that made it stand.
     const auto closePlatform = [] {

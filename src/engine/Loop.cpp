@@ -49,9 +49,7 @@ void Loop::RunFrame(float seconds)
 
 void Loop::Reset()
 {
-    Scene& scene = Scene::I();
-    scene.Clear();
-    scene.RunDestructions();
+    Scene::I().Reset();
     Routines::Clear();
     Tween::Clear();
     AssetStore::I().DropQueuedLoads();

@@ -43,6 +43,11 @@ void Player::SetPlayer(Player* player)
     Current() = player;
 }
 
+void Player::Forget()
+{
+    Current().Reset();
+}
+
 const CsvCharacter& Player::Character() const
 {
     const CsvCharacter* row = CsvManager::I().GetCsvCharacter(CharacterID);

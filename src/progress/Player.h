@@ -47,6 +47,8 @@ public:
     static Player* GetPlayer();
     // With none, strips the old player's skills and forgets it. A screen that outlives the run holds a Ref.
     static void SetPlayer(Player* player);
+    // Forgets the player with its skills on, when the game shuts down and what they act on goes too.
+    static void Forget();
 
     int32_t CharacterID = 0;
     Velmora::PlayerGameData PlayerGameData;

@@ -94,8 +94,8 @@ private:
                 MakePool<HpFlyEffectObjectPool>(), MakePool<WaitForSecondsWithFreeze::Pool>()};
     }
 
-    std::vector<Ref<ActorObj>> m_shown;
     std::vector<std::shared_ptr<PoolBase>> m_pools;
+    std::vector<Ref<ActorObj>> m_shown;
 };
 
 TEST_F(ActorViewTest, AnEnemyIsBornUntouchableAndIsReleasedAfterItsDeath)

@@ -17,24 +17,9 @@ namespace Velmora {
 // A room with a player at the origin, whose actors are made from rows that the test writes. Nothing has a view.
 class Room : public Stage {
 protected:
-    static void SetUpTestSuite()
-    {
-        Stage::SetUpTestSuite();
-        s_machines = Started<AIStateMachineManager>();
-        s_economy = Started<PlayerManager>();
-    }
-
-    static void TearDownTestSuite()
-    {
-        // The game ends while the managers still stand.
-        Stage::TearDownTestSuite();
-        s_machines.Reset();
-        s_economy.Reset();
-    }
-
     void SetUp() override
     {
-        AIExt::SMMgr = s_machines.Get();
+        AIExt::SMMgr = m_machines.Get();
 
         CsvActor& row = NewRow();
         row.team = 1;
@@ -89,8 +74,8 @@ protected:
     Ref<SceneObject> listener = SceneObject::Create("listener");
 
 private:
-    static inline Ref<AIStateMachineManager> s_machines;
-    static inline Ref<PlayerManager> s_economy;
+    Ref<AIStateMachineManager> m_machines = Started<AIStateMachineManager>();
+    Ref<PlayerManager> m_economy = Started<PlayerManager>();
 
     template <class Manager>
     static Ref<Manager> Started()

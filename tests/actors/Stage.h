@@ -13,36 +13,29 @@
 
 namespace Velmora {
 
-// The game's content and tables with a running driver, but no managers and no screens. They last for the suite; what a
-// test puts in the scene goes when it ends.
+// The game's content and tables with a running driver, but no managers and no screens. Tests change rows, so each
+// has tables of its own; the game is shut down after it.
 class Stage : public testing::Test {
 protected:
     static constexpr float Frame = 0.02f;
 
-    static void SetUpTestSuite()
+    Stage()
     {
         OpenContent();
-        s_assetInfos = MakePool<AssetInfo::Pool>();
-        s_tables = Make<CsvManager>();
-        s_tables->OnAdded();
-        s_tables->Init();
+        m_tables->OnAdded();
+        m_tables->Init();
         AnimationStateEventHub::I().Init();
+        SceneObject::Create("Driver")->Add<Driver>();
     }
 
-    static void TearDownTestSuite()
-    {
-        Shutdown();
-        s_tables.Reset();
-        s_assetInfos.reset();
-    }
+    ~Stage() override { Shutdown(); }
 
-    Stage() { SceneObject::Create("Driver")->Add<Driver>(); }
-
-    // Before the fixture's members go, as pools whose items are in the scene may be among them.
+    // The scene goes before the members of the fixtures, such as pools, whose items its objects hold.
     void TearDown() override
     {
         GameDriver::I().SetTimeFreeze(false);
-        Scene::I().Clear();
+        Scene::I().Reset();
+        Object::DrainReleaseQueue();
     }
 
     static void Play(float seconds)
@@ -52,8 +45,9 @@ protected:
     }
 
 private:
-    static inline std::unique_ptr<AssetInfo::Pool> s_assetInfos;
-    static inline Ref<CsvManager> s_tables;
+    // They outlast the game, which ends before them.
+    std::unique_ptr<AssetInfo::Pool> m_assetInfos = MakePool<AssetInfo::Pool>();
+    Ref<CsvManager> m_tables = Make<CsvManager>();
 
     class Driver final : public Behaviour {
     public:

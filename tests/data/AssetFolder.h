@@ -1,25 +1,20 @@
 #pragma once
 
+#include "app/Boot.h"
 #include "base/Files.h"
 #include "data/assets/AssetInfo.h"
-#include "data/assets/AssetManager.h"
 #include "engine/assets/AssetStore.h"
-#include "engine/scene/Scene.h"
 #include "support/TempFolder.h"
 
 #include <gmock/gmock.h>
 
 namespace Velmora {
 
-// A small asset folder that a test writes for itself. The asset manager and the scene forget it afterwards, before the
-// records' pool goes.
+// A small asset folder that a test writes for itself. What the test loaded from it goes with the test.
 class AssetFolder : public testing::Test {
 protected:
-    ~AssetFolder() override
-    {
-        Scene::I().Clear();
-        AssetManager::Shutdown();
-    }
+    // Before the pool of records: the asset manager, its records and whatever else the test started.
+    ~AssetFolder() override { Shutdown(); }
 
     // Adds the asset, or replaces the one with that key.
     void Put(const std::string& key, const std::string& kind, std::string_view content = "")

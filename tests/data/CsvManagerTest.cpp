@@ -126,11 +126,10 @@ TEST(ShippedTables, LoadWithoutARemark)
 {
     OpenContent();
     const auto pool = MakePool<AssetInfo::Pool>();
-    GameConfig* const lastConfig = GameConfig::Instance;
-    const ScopeExit restore([lastConfig] {
+    // Before the pool goes, the records of what the tables loaded.
+    const ScopeExit shutDown([] {
         CsvHelper::OnRemark = nullptr;
-        AssetManager::Shutdown();
-        GameConfig::Instance = lastConfig;
+        Shutdown();
     });
     CsvHelper::OnRemark = [](std::string_view file, const CsvRemark& remark) {
         ADD_FAILURE() << file << ":" << remark.line << ", column " << remark.column << ": " << remark.message;

@@ -46,6 +46,23 @@ void Scene::Clear()
         m_roots.back()->DestroyNow();
 }
 
+void Scene::Reset()
+{
+    Clear();
+    RunDestructions();
+    ForgetDestroyed();
+}
+
+void Scene::ForgetDestroyed()
+{
+    const auto destroyed = [](const Ref<Behaviour>& behaviour) { return behaviour->IsDestroyed(); };
+    for (Turns& turns : m_turns) {
+        std::erase_if(turns.sorted, destroyed);
+        std::erase_if(turns.newcomers, destroyed);
+    }
+    std::erase_if(m_unstarted, destroyed);
+}
+
 Scene::Turns& Scene::TurnsFor(BehaviourType::Hook hook)
 {
     return m_turns[std::countr_zero(static_cast<unsigned>(hook))];

@@ -29,8 +29,10 @@ public:
     void Load(const SceneObject& sceneRoot);
     // The name of the root that was loaded last.
     const std::string& Name() const { return m_name; }
-    // Destroys every object now.
+    // Destroys every object now. The turns let go of the destroyed behaviours only at their next walk.
     void Clear();
+    // Clears, runs the destructions that this dooms, and forgets the destroyed behaviours.
+    void Reset();
 
     // The loop's turns.
     void RunStarts();
@@ -55,6 +57,9 @@ private:
     void Enlist(Behaviour& behaviour);
     Turns& TurnsFor(BehaviourType::Hook hook);
     std::vector<Ref<Behaviour>> ActiveBehaviours() const;
+    // Lets go of every destroyed behaviour at once, which the turns otherwise do at their next walk, so that what they
+    // hold goes now.
+    void ForgetDestroyed();
 
     std::string m_name;
     std::vector<Ref<SceneObject>> m_roots;

@@ -33,7 +33,7 @@
 namespace Velmora {
 
 // A bare map scene with the game's attacks, the player in its middle and targets that stand still. Its nodes are not
-// started, so hits are reported but hurt nobody.
+// started, so hits are reported but hurt nobody. The scene and the pools go with each test.
 class FiringRange : public Stage {
 protected:
     static constexpr Vector2 Middle{100, 80};
@@ -62,6 +62,7 @@ protected:
 
     void TearDown() override
     {
+        scene.Reset();
         Stage::TearDown();
         MapSceneManager::CurMapScene = nullptr;
     }
