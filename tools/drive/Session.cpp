@@ -84,6 +84,7 @@ Session::Session(const SessionOptions& options, const std::function<void()>& sta
         m_host->scratchFolder = MakeScratchFolder();
     application.SetDataFolder(options.dataFolder.empty() ? m_host->scratchFolder : options.dataFolder);
     application.opensUrls = false;
+    application.ForgetOpenedUrls(); // those of a session before
     application.forceWindowed = options.window;
     if (options.window)
         m_host->window.emplace("Velmora", options.size);

@@ -54,7 +54,9 @@ public:
     static std::string DeviceType();
 
     void OpenUrl(const std::string& url);
+    // Every link asked for since the start, or since the last ForgetOpenedUrls.
     const std::vector<std::string>& OpenedUrls() const { return m_openedUrls; }
+    void ForgetOpenedUrls() { m_openedUrls.clear(); }
 
     // Asks for the program to end after this frame.
     void Quit() { m_quitRequested = true; }
