@@ -13,6 +13,7 @@
 #include "progress/saves/SaveFiles.h"
 #include "shell/startup/GameEntry.h"
 #include "support/ExpectedErrors.h"
+#include "support/Restore.h"
 #include "support/TempFolder.h"
 
 #include <fcntl.h>
@@ -158,9 +159,10 @@ TEST_F(CloudSaveTest, QuittingSavesAndWaitsForTheUploadToBeReported)
     ASSERT_TRUE(Load());
     GameData::I().UnlockOrgan(7);
     std::string log;
-    const int listener = Log::AddListener([&](const LogEntry& entry) { log += entry.message + "\n"; });
-    Make<GameEntry>()->OnQuit();
-    Log::RemoveListener(listener);
+    {
+        const Testing::LogListener listener([&](const LogEntry& entry) { log += entry.message + "\n"; });
+        Make<GameEntry>()->OnQuit();
+    }
     EXPECT_THAT(log, testing::HasSubstr("All data saved"));
     ASSERT_EQ(Backend().Backend().Saves(PublisherLogInCheck::CurPublisherID).size(), 1U);
     EXPECT_EQ(Cloud().bytes, ReadFile(Path()));
@@ -396,7 +398,7 @@ TEST_F(CloudSaveTest, ACloudTimeOutsideTheCalendarIsIgnoredButItsBytesAreKept)
     int32_t progress = 1;
     int warnings = 0;
     int notKept = 0;
-    const int listener = Log::AddListener([&](const LogEntry& entry) {
+    const Testing::LogListener listener([&](const LogEntry& entry) {
         warnings += entry.level == LogLevel::Warning && entry.message.find("outside the calendar") != std::string::npos;
         notKept += entry.level == LogLevel::Warning && entry.message.find("is not kept") != std::string::npos;
     });
@@ -440,7 +442,6 @@ TEST_F(CloudSaveTest, ACloudTimeOutsideTheCalendarIsIgnoredButItsBytesAreKept)
     Backend().SetDownloadsFail(false);
     EXPECT_EQ(Progress(), progress);
     EXPECT_FALSE(FileExists(fmt::format("{}.damaged{}", Path(), damagedCopies + 1)));
-    Log::RemoveListener(listener);
     EXPECT_EQ(warnings, 4 * 2 + 1);
     EXPECT_EQ(notKept, 1);
 }

@@ -21,6 +21,8 @@ class WaitTest : public testing::Test {
 protected:
     static constexpr float FrameSeconds = 0.0625f;
 
+    ~WaitTest() override { GameDriver::I().SetTimeFreeze(false); }
+
     static void Frames(int count, bool frozen)
     {
         GameDriver::I().SetTimeFreeze(frozen);
