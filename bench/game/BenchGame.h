@@ -9,8 +9,8 @@ namespace Velmora {
 
 class SkillNode;
 
-// The real game with the real content, shared by the benchmarks because it boots once in a process. Each finds it at
-// the title and leaves it there.
+// The real game with the real content, shared by the benchmarks, since a boot takes seconds. Each finds it at the title
+// and leaves it there.
 class BenchGame {
 public:
     // In milliseconds of processor time.

@@ -114,7 +114,9 @@ void Shutdown()
     Guarded("shutting down the run", [] {
         GameSaveData::SetData(nullptr);
         GameData::Forget();
-        Player::Forget();
+        // As a run ends, which takes the skills off the player: they and the player hold each other.
+        if (Player::GetPlayer())
+            Player::SetPlayer(nullptr);
     });
     // Calls in flight hold on to what they answer for; they must let go while the pools that made it stand.
     const auto closePlatform = [] {

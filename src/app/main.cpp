@@ -25,6 +25,7 @@ void Play(const std::string& dataFolder)
     Boot(dataFolder.empty() ? Application::DefaultDataFolder("velmora") : dataFolder);
     window.Run();
     Scene::I().TellQuit();
+    Shutdown();
 }
 
 } // namespace

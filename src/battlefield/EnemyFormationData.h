@@ -5,7 +5,7 @@
 
 namespace Velmora {
 
-// A group of enemies that spawn together. Once loaded, a formation lives as long as the process.
+// A group of enemies that spawn together. Once loaded, a formation lives until the game shuts down.
 class EnemyFormationData final : public Asset {
 public:
     struct EnemyFormation_Single {

@@ -50,6 +50,7 @@ void Loop::RunFrame(float seconds)
 void Loop::Reset()
 {
     Scene::I().Reset();
+    Animator::ForgetStopped();
     Routines::Clear();
     Tween::Clear();
     AssetStore::I().DropQueuedLoads();

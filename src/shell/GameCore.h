@@ -6,7 +6,8 @@
 
 namespace Velmora {
 
-// Holds the game's managers for the life of the process: `GameCore::I().Get<LevelManager>()`. It is empty until Init.
+// Holds the game's managers from start-up until the game shuts down: `GameCore::I().Get<LevelManager>()`. It is empty
+// until Init.
 class GameCore final : public Core, public SingletonObj<GameCore> {
 public:
     // Adds the fifteen managers and initialises them. Their order is also their order in the update list.

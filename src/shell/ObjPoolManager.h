@@ -6,7 +6,7 @@
 
 namespace Velmora {
 
-// Creates the game-wide pools and keeps them for the life of the process. Nobody asks it for one: users say
+// Creates the game-wide pools and keeps them until the game shuts down. Nobody asks it for one: users say
 // `ObjectPool<T>::I()` or `GroupObjectPool<T>::I()`, and each pool's class lives beside its item.
 class ObjPoolManager final : public Component {
 public:

@@ -5,6 +5,7 @@
 #include "data/assets/AssetInfo.h"
 #include "engine/Loop.h"
 #include "engine/scene/Scene.h"
+#include "progress/Player.h"
 #include "shell/AnimationStateEventHub.h"
 #include "shell/GameDriver.h"
 #include "shell/Prelude.h"
@@ -34,6 +35,8 @@ protected:
     void TearDown() override
     {
         GameDriver::I().SetTimeFreeze(false);
+        // No run was started, so there is none to end.
+        Player::Forget();
         Scene::I().Reset();
         Object::DrainReleaseQueue();
     }

@@ -87,6 +87,8 @@ ProgressTest::~ProgressTest()
     Pass(11); // longer than any call can stay open
     Backend().Accounts().LogOut(nullptr);
     Pass(0.1);
+    // Only a part of the game runs, too little to end a run.
+    Player::Forget();
     Shutdown();
 }
 

@@ -1,4 +1,5 @@
-// What outlasts a launch of the real game. The game boots once in a process, so an earlier launch is a child process.
+// What outlasts a launch of the real game. An earlier launch is a child process, so that only what it wrote to the data
+// folder reaches the next, as when the program is started again.
 
 #include "app/Settings.h"
 #include "base/Files.h"

@@ -68,6 +68,8 @@ SkillsTest::~SkillsTest()
     for (const std::string& id : timers.DicSkillTask.Keys())
         timers.RemoveTask(id);
     PlayerManager::I().RemoveAllPotions();
+    // Only a part of the game runs, too little to end a run.
+    Player::Forget();
     player.Reset();
     enemy.Reset();
     Shutdown();

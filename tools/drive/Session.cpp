@@ -40,6 +40,9 @@ struct Session::Host {
             errors.push_back(entry.message);
     });
     std::string scratchFolder;
+    // What the session changes of the application, to be put back.
+    bool opensUrls = Application::I().opensUrls;
+    bool forceWindowed = Application::I().forceWindowed;
     std::optional<OffscreenDisplay> offscreen;
     std::optional<Window> window;
     FramePacer pacer;
@@ -115,7 +118,11 @@ void Session::Stop()
         else
             Loop::Reset();
     });
-    Application::I().CancelQuit();
+    Application& application = Application::I();
+    application.CancelQuit();
+    application.ForgetOpenedUrls();
+    application.opensUrls = m_host->opensUrls;
+    application.forceWindowed = m_host->forceWindowed;
 }
 
 int Session::FramesIn(float seconds)

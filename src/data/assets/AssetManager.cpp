@@ -33,6 +33,11 @@ AssetManager& AssetManager::I()
     return *s_instance;
 }
 
+bool AssetManager::Exists()
+{
+    return s_instance != nullptr;
+}
+
 void AssetManager::Shutdown()
 {
     AssetManager* const manager = std::exchange(s_instance, nullptr);

@@ -38,6 +38,7 @@ public:
 
     // Made on first use, on an object outside the scene, so that it outlasts every scene and every holder.
     static AssetManager& I();
+    static bool Exists();
     // Gives every record back and ends the instance, when the game shuts down; the next load makes a fresh one.
     // Releases that come in between, from holders that go later, are ignored.
     static void Shutdown();

@@ -24,7 +24,7 @@ public:
 // One line of a data table. A row class has a field for each column, named like the column, and lists them in Bind.
 // What is worked out from the cells, or looked up in the current language, is a method.
 //
-// The rows of the table manager live as long as the process, so a `const CsvX*` may be stored.
+// The rows of the table manager live until the game shuts down, so a `const CsvX*` may be stored.
 class CsvBase {
 public:
     virtual ~CsvBase() = default;

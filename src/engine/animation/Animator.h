@@ -45,6 +45,8 @@ public:
     void Update(float seconds);
     // The loop's call, once a frame.
     static void UpdateAll(float seconds);
+    // Lets go of the animators that have stopped since the last walk, as that walk does at its end.
+    static void ForgetStopped() { SweepStopped(); }
 
     void Bind(Fields& fields) override;
     void OnEnable() override;

@@ -9,8 +9,8 @@
 
 namespace Velmora {
 
-// The real game with the real content, logged in and at the title, with the tutorials already seen. The game boots once
-// in a process, so run these tests one at a time, as ctest does.
+// The real game with the real content, logged in and at the title, with the tutorials already seen. Each test boots the
+// game, and the game shuts down with the test.
 class GameTest : public testing::Test {
 protected:
     explicit GameTest(const Drive::SessionOptions& options = {});
