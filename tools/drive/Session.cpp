@@ -47,13 +47,11 @@ struct Session::Host {
     std::optional<Window> window;
     FramePacer pacer;
 
-    // What the session sets in the process, as it was before, to be given back when it ends.
+    // The clock and the data folder as they were, to be put back too.
     const bool clockWasVirtual = Clock::IsVirtual();
     const DateTime clockBefore = Clock::UtcNow();
     const double secondsBefore = Clock::Seconds();
     const std::string dataFolderBefore = Application::I().HasDataFolder() ? Application::I().DataFolder() : "";
-    const bool opensUrlsBefore = Application::I().opensUrls;
-    const bool forceWindowedBefore = Application::I().forceWindowed;
 
     ~Host()
     {
@@ -62,11 +60,8 @@ struct Session::Host {
         if (!scratchFolder.empty())
             std::filesystem::remove_all(scratchFolder, ignored);
 
-        Application& application = Application::I();
         if (!dataFolderBefore.empty())
-            application.SetDataFolder(dataFolderBefore);
-        application.opensUrls = opensUrlsBefore;
-        application.forceWindowed = forceWindowedBefore;
+            Application::I().SetDataFolder(dataFolderBefore);
         if (clockWasVirtual) {
             Clock::UseVirtual(clockBefore - TimeSpan::FromSeconds(secondsBefore));
             Clock::Advance(secondsBefore);
@@ -87,7 +82,6 @@ Session::Session(const SessionOptions& options, const std::function<void()>& sta
         m_host->scratchFolder = MakeScratchFolder();
     application.SetDataFolder(options.dataFolder.empty() ? m_host->scratchFolder : options.dataFolder);
     application.opensUrls = false;
-    application.ForgetOpenedUrls(); // those of a session before
     application.forceWindowed = options.window;
     if (options.window)
         m_host->window.emplace("Velmora", options.size);
