@@ -20,7 +20,8 @@ namespace Velmora {
 
 BenchGame& BenchGame::I()
 {
-    static BenchGame game;
+    // Not shut down at exit, when the statics that the game's shutdown walks may be gone already.
+    static auto& game = *new BenchGame;
     return game;
 }
 

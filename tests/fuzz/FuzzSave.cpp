@@ -11,9 +11,11 @@ using namespace Velmora;
 
 namespace {
 
+// The game lasts the fuzzer's whole run and is not shut down at its exit, when the statics that its shutdown walks may
+// be gone already.
 void BootOnce()
 {
-    static std::optional<Drive::GameSession> game;
+    static auto& game = *new std::optional<Drive::GameSession>;
     if (!game)
         game.emplace(Drive::SessionOptions()).Get().Await("UIStartGame", 15);
 }
