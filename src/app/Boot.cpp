@@ -140,7 +140,7 @@ void Shutdown()
     RandomUtils::ForgetShared();
     Camera2D::NotFollowPlayer = false;
     PlayerController::Enabled = true;
-    Localization::I().SetTextSource(nullptr);
+    Localization::I().Reset();
 }
 
 } // namespace Velmora

@@ -57,4 +57,14 @@ void Advance(double seconds)
     virtualElapsed += TimeSpan::FromSeconds(seconds).Ticks;
 }
 
+void UseReal()
+{
+    isVirtual = false;
+}
+
+bool IsVirtual()
+{
+    return isVirtual;
+}
+
 } // namespace Base::Clock

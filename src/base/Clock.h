@@ -15,5 +15,8 @@ double Seconds();
 // From now on time moves only by Advance, Seconds counts from 0, and local time is UTC.
 void UseVirtual(DateTime utcStart);
 void Advance(double seconds);
+// Back to the real time, and to Seconds since the program started.
+void UseReal();
+bool IsVirtual();
 
 } // namespace Base::Clock

@@ -19,6 +19,7 @@
 #include "nodegraph/effects/ProjectileNode.h"
 #include "shell/timing/WaitForSecondsWithFreeze.h"
 #include "skills/buffs/ActorBuff.h"
+#include "support/game/TableRows.h"
 
 namespace Velmora {
 namespace {
@@ -220,8 +221,7 @@ TEST_F(ActorViewTest, OrgansThatStayKeepTheLayerOfTheWayTheBodyFaces)
 {
     constexpr int32_t Claw = 56;
     // The shipped claw is drawn alike from every side.
-    CsvSkillNodeEffect& look = CsvManager::I().CsvSkillNodeEffectDic.Edit(Claw);
-    const CsvSkillNodeEffect shipped = look;
+    CsvSkillNodeEffect& look = EditRow(CsvManager::I().CsvSkillNodeEffectDic, Claw);
     look.layer_back = look.layer_front + 3;
 
     ActorObj& view = Show(*player);
@@ -237,7 +237,6 @@ TEST_F(ActorViewTest, OrgansThatStayKeepTheLayerOfTheWayTheBodyFaces)
     view.Organs.OnRemoveOrganEffect(*player, {tentacle});
     EXPECT_EQ(view.Organs.OrganObjs.size(), 1U);
     EXPECT_EQ(claw.sortingOrder, ActorObj::PlayerSortingOrder + look.layer_back);
-    look = shipped;
 }
 
 TEST_F(ActorViewTest, EveryBuffsEffectComesAndGoesWithIt)

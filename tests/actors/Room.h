@@ -10,6 +10,7 @@
 #include "progress/Player.h"
 #include "progress/PlayerManager.h"
 #include "shell/EventHub.h"
+#include "support/game/TableRows.h"
 
 namespace Velmora {
 
@@ -46,8 +47,7 @@ protected:
     {
         static int32_t tid = 900000;
         ++tid;
-        CsvActor& row = CsvManager::I().CsvActorDic.Set(tid, std::make_shared<CsvActor>());
-        row.tid = tid;
+        CsvActor& row = AddRow(CsvManager::I().CsvActorDic, tid);
         row.type = ActorType::Unit;
         row.team = 2;
         row.hp = 10;

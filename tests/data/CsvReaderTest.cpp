@@ -1,3 +1,4 @@
+#include "base/ScopeExit.h"
 #include "data/AssetFolder.h"
 #include "data/ClientCfg.h"
 #include "data/csv/CsvColumns.h"
@@ -165,8 +166,8 @@ TEST_F(CsvFiles, TellACheckWhatLoadingPassesOver)
     CsvHelper::OnRemark = [&](std::string_view file, const CsvRemark& remark) {
         heard.push_back(fmt::format("{}:{} {}", file, remark.line, remark.column));
     };
+    const ScopeExit stopListening([] { CsvHelper::OnRemark = nullptr; });
     CsvHelper::ReadIntCsv<Sample>("Sample.csv");
-    CsvHelper::OnRemark = nullptr;
     EXPECT_THAT(heard, ElementsAre("Sample.csv:1 cuont", "Sample.csv:3 scale", "Sample.csv:3 any"));
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "battlefield/GameConfig.h"
 #include "data/AssetFolder.h"
 #include "data/CsvManager.h"
 #include "data/csv/CsvCells.h"
+#include "data/text/TermExtract.h"
 #include "progress/saves/GameData.h"
 
 namespace Velmora {
@@ -30,6 +32,14 @@ protected:
         Put("Assets/Configs/gameconfig.asset", "record", "EndlessHpScale: 40");
     }
 
+    ~Tables() override
+    {
+        CsvManager::Instance = m_lastTables;
+        GameConfig::Instance = m_lastConfig;
+        TermExtract::ForgetTerms();
+        GameData::I().GameLanguage = m_language;
+    }
+
     void Load()
     {
         Open();
@@ -40,6 +50,11 @@ protected:
     static void Speak(GameLanguage language) { GameData::I().GameLanguage = language; }
 
     Ref<CsvManager> tables = Make<CsvManager>();
+
+private:
+    CsvManager* const m_lastTables = CsvManager::Instance;
+    GameConfig* const m_lastConfig = GameConfig::Instance;
+    const GameLanguage m_language = GameData::I().GameLanguage;
 };
 
 } // namespace Velmora

@@ -2,6 +2,7 @@
 
 #include "base/Clock.h"
 #include "online/net/NetworkTime.h"
+#include "support/Restore.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +12,7 @@ namespace {
 TEST(TimeServer, TellsTheGameTheVirtualTime)
 {
     const Base::DateTime start = Base::DateTime::FromDate(2026, 12, 31, 23, 59);
-    Base::Clock::UseVirtual(start);
+    const Testing::VirtualClock clock(start);
     Base::Clock::Advance(90.5);
 
     const TimeServer server;

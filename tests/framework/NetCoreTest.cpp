@@ -4,6 +4,7 @@
 #include "framework/core/Core.h"
 #include "framework/net/Port.h"
 #include "framework/net/PortAgent.h"
+#include "support/Restore.h"
 
 #include <arpa/inet.h>
 #include <chrono>
@@ -50,7 +51,6 @@ class NetCoreTest : public testing::Test {
 protected:
     NetCoreTest()
     {
-        Clock::UseVirtual(DateTime::FromDate(2030, 1, 1));
         server.port->OnRequest("slow",
                                [this](Connection&, IReadableBuffer&, IWriteableBuffer& response, Port::Done done) {
                                    response.Write("late");
@@ -83,6 +83,7 @@ protected:
         on.nc->SendData(bytes, 0, static_cast<int>(bytes.size()));
     }
 
+    const Testing::VirtualClock clock{DateTime::FromDate(2030, 1, 1)};
     Side server;
     Side client;
     int port = server.net->StartListening(Loopback, 0);

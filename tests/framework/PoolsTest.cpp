@@ -73,6 +73,22 @@ TEST(ObjectPool, APoolWhosePrewarmFailsDoesNotBecomeTheInstance)
     EXPECT_FAILS(ObjectPool<Record>::I(), "there is no pool of Record");
 }
 
+TEST(ObjectPool, APoolMadeForAWhileShadowsTheOneBeforeUntilItGoes)
+{
+    struct Pool : GroupObjectPool<Effect> {
+        PoolItem<Effect> CreateNewOne(const std::string&) override { return Make<Effect>(); }
+    };
+    const auto first = MakePool<Pool>();
+    auto second = MakePool<Pool>();
+    auto third = MakePool<Pool>();
+    EXPECT_EQ(&GroupObjectPool<Effect>::I(), third.get());
+    second.reset();
+    EXPECT_EQ(&GroupObjectPool<Effect>::I(), third.get());
+    third.reset();
+    EXPECT_EQ(&GroupObjectPool<Effect>::I(), first.get());
+    EXPECT_EQ(&ObjectPool<Effect>::I(), first.get());
+}
+
 TEST(GroupObjectPool, KeepsGroupsApartAndCountsNothingForAMissingTemplate)
 {
     struct Pool : GroupObjectPool<Effect> {

@@ -6,6 +6,7 @@
 #include "framework/util/Texts.h"
 #include "framework/util/TimeUtils.h"
 #include "framework/xml/XmlUtils.h"
+#include "support/Restore.h"
 #include "support/TempFolder.h"
 
 using namespace Base;
@@ -126,6 +127,7 @@ TEST(Md5Utils, KnownDigests)
 
 TEST(XmlUtils, TheCipherNeedsItsKey)
 {
+    const Testing::Restored<std::string> key{XmlUtils::KeyCode()};
     XmlUtils::KeyCode().clear();
     EXPECT_THROW(XmlUtils::Encrypt("text"), Error);
     XmlUtils::KeyCode() = std::string(32, 'k');

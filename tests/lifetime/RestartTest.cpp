@@ -3,7 +3,9 @@
 #include "data/assets/AssetManager.h"
 #include "drive/game/GameSession.h"
 #include "engine/app/Preferences.h"
+#include "engine/ui/Localization.h"
 #include "framework/core/SingletonObj.h"
+#include "progress/saves/GameDataManager.h"
 #include "screens/newrun/UISelectDifficulty.h"
 #include "shell/GameCore.h"
 #include "shell/GameDriver.h"
@@ -58,6 +60,19 @@ TEST(Restart, EachGameInAProcessStartsAsTheFirstDidAndLeavesNothingThatGrows)
     // The engine's caches may keep what the first game was the first to need.
     EXPECT_EQ(remains[2], remains[1]) << remains[1].objects << " objects after the second game, " << remains[2].objects
                                       << " after the third";
+}
+
+// The interface's language belongs to the game that chose it, not to the next one in the process.
+TEST(Restart, TheLanguageOfAGameEndsWithIt)
+{
+    {
+        Drive::GameSession game({});
+        game.Get().Await("UIStartGame", 15);
+        GameDataManager::I().SetLanguage(GameLanguage::Japanese);
+        ASSERT_EQ(Localization::I().Locale(), "ja");
+    }
+    EXPECT_EQ(Localization::I().Locale(), "en");
+    EXPECT_EQ(Localization::I().Translate("bar.Confirm"), "bar.Confirm");
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "base/Entropy.h"
 #include "base/Files.h"
 #include "online/net/Download.h"
+#include "support/Restore.h"
 #include "support/TempFolder.h"
 #include "support/Watchdog.h"
 
@@ -88,7 +89,7 @@ struct Install {
 
 class LocalPlatformTest : public testing::Test {
 protected:
-    LocalPlatformTest() { Clock::UseVirtual(DateTime::FromDate(2026, 3, 1, 23)); }
+    const Testing::VirtualClock clock{DateTime::FromDate(2026, 3, 1, 23)};
 
     // Uploads through `home` a save of that name and those bytes, dated 2 January 2026.
     CloudSaveEntry UploadSave(Install& home, const std::string& name, std::string_view bytes)

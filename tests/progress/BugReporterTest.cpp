@@ -10,9 +10,9 @@
 #include "progress/saves/SaveFiles.h"
 #include "support/ExpectedErrors.h"
 #include "support/LoopbackServer.h"
+#include "support/Restore.h"
 #include "support/TempFolder.h"
 
-#include <cstdlib>
 #include <filesystem>
 
 namespace Velmora {
@@ -23,11 +23,7 @@ namespace fs = std::filesystem;
 class BugReporterTest : public ProgressTest {
 protected:
     BugReporterTest() { fs::remove_all(folder); }
-    ~BugReporterTest() override
-    {
-        Settings::I().reportServers.clear();
-        Application::I().SetDisplay(nullptr);
-    }
+    ~BugReporterTest() override { Application::I().SetDisplay(nullptr); }
 
     static void StartReporter() { SceneObject::Create("Reporter")->Add<BugReporter>(); }
 
@@ -53,6 +49,7 @@ protected:
 
     const std::string folder = Application::I().DataFolder() + "/Error";
     OffscreenDisplay display{{64, 36}};
+    const Testing::Restored<std::vector<Online::Endpoint>> servers{Settings::I().reportServers};
 };
 
 TEST_F(BugReporterTest, AnErrorLeavesTwoFilesAndReachesTheServer)
@@ -93,14 +90,10 @@ TEST_F(BugReporterTest, NamesNeitherTheDataFolderNorTheHomeFolder)
     fs::create_directories(root / "home");
     fs::create_directory_symlink(disk, home);
     const std::string data = home + "/.local/share/velmora";
-    const std::string oldData = Application::I().DataFolder();
-    const char* oldHome = std::getenv("HOME");
-    const ScopeExit restore([&, oldHome = std::string(oldHome ? oldHome : "")] {
-        Application::I().SetDataFolder(oldData);
-        setenv("HOME", oldHome.c_str(), 1);
-    });
+    const std::string lastData = Application::I().DataFolder();
+    const ScopeExit restoreData([&] { Application::I().SetDataFolder(lastData); });
     Application::I().SetDataFolder(data);
-    setenv("HOME", (home + "/").c_str(), 1);
+    const Testing::ScopedEnv homeVariable("HOME", (home + "/").c_str());
     Testing::LoopbackServer server(SOCK_STREAM);
     server.ServeStream();
     Settings::I().reportServers = {{"127.0.0.1", server.Port()}};

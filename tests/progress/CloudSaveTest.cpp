@@ -14,6 +14,7 @@
 #include "progress/saves/SaveFiles.h"
 #include "shell/startup/GameEntry.h"
 #include "support/ExpectedErrors.h"
+#include "support/Restore.h"
 #include "support/TempFolder.h"
 
 #include <fcntl.h>
@@ -23,6 +24,7 @@
 #include <csignal>
 #include <filesystem>
 #include <limits>
+#include <optional>
 
 namespace Velmora {
 namespace {
@@ -158,9 +160,10 @@ TEST_F(CloudSaveTest, QuittingSavesAndWaitsForTheUploadToBeReported)
     ASSERT_TRUE(Load());
     GameData::I().UnlockOrgan(7);
     std::string log;
-    const int listener = Log::AddListener([&](const LogEntry& entry) { log += entry.message + "\n"; });
-    Make<GameEntry>()->OnQuit();
-    Log::RemoveListener(listener);
+    {
+        const Testing::LogListener listener([&](const LogEntry& entry) { log += entry.message + "\n"; });
+        Make<GameEntry>()->OnQuit();
+    }
     EXPECT_THAT(log, testing::HasSubstr("All data saved"));
     ASSERT_EQ(Backend().Backend().Saves(PublisherLogInCheck::CurPublisherID).size(), 1U);
     EXPECT_EQ(Cloud().bytes, ReadFile(Path()));
@@ -386,14 +389,15 @@ TEST_F(CloudSaveTest, ALaterCloudCopyTooLargeToFetchIsIgnored)
                  static_cast<int64_t>(Online::MaxDownloadBytes + 1), TimeSpan::TicksPerHour,
                  PublisherLogInCheck::CurPublisherID);
     int ignored = 0;
-    const int listener = Log::AddListener([&](const LogEntry& entry) {
-        ignored += entry.level == LogLevel::Warning && entry.message.find("too large") != std::string::npos;
-    });
-    for (int login = 0; login < 2; ++login) {
-        ASSERT_TRUE(Load());
-        EXPECT_EQ(Progress(), 1) << "the local copy is taken";
+    {
+        const Testing::LogListener listener([&](const LogEntry& entry) {
+            ignored += entry.level == LogLevel::Warning && entry.message.find("too large") != std::string::npos;
+        });
+        for (int login = 0; login < 2; ++login) {
+            ASSERT_TRUE(Load());
+            EXPECT_EQ(Progress(), 1) << "the local copy is taken";
+        }
     }
-    Log::RemoveListener(listener);
     EXPECT_EQ(ignored, 2);
 
     Save(2);
@@ -546,7 +550,7 @@ TEST_F(CloudSaveTest, ACloudTimeThatIsNoTimeInTheCalendarIsIgnoredButItsBytesAre
     int32_t progress = 1;
     int warnings = 0;
     int notKept = 0;
-    const int listener = Log::AddListener([&](const LogEntry& entry) {
+    const Testing::LogListener listener([&](const LogEntry& entry) {
         warnings += entry.level == LogLevel::Warning && entry.message.find("outside the calendar") != std::string::npos;
         notKept += entry.level == LogLevel::Warning && entry.message.find("is not kept") != std::string::npos;
     });
@@ -608,7 +612,6 @@ TEST_F(CloudSaveTest, ACloudTimeThatIsNoTimeInTheCalendarIsIgnoredButItsBytesAre
     Backend().SetDownloadsFail(false);
     EXPECT_EQ(Progress(), progress);
     EXPECT_FALSE(FileExists(fmt::format("{}.damaged{}", Path(), damagedCopies + 1)));
-    Log::RemoveListener(listener);
     EXPECT_EQ(warnings, 2 * static_cast<int>(std::size(stamps)) + 1);
     EXPECT_EQ(notKept, 1);
 }
@@ -633,19 +636,47 @@ TEST_F(CloudSaveTest, ATimeAtTheCalendarsEndIsTakenButNotPassed)
     EXPECT_EQ(Progress(), 4);
 }
 
+constexpr time_t AfterTheCalendar = DateTime::MaxUnixSeconds + 1;
+
+bool SetsTimeAfterTheCalendar(const std::string& path)
+{
+    const timespec times[] = {{AfterTheCalendar, 0}, {AfterTheCalendar, 0}};
+    struct stat status {};
+    return utimensat(AT_FDCWD, path.c_str(), times, 0) == 0 && stat(path.c_str(), &status) == 0 &&
+           status.st_mtime == AfterTheCalendar;
+}
+
+// A folder whose file system can hold a time after the year 9999, as ext4 cannot: the temporary folder or else the
+// shared memory's, which is tmpfs on Linux. None where neither can.
+std::optional<std::string> FolderForTimesAfterTheCalendar()
+{
+    for (const std::string& parent : {std::filesystem::temp_directory_path().string(), std::string("/dev/shm")}) {
+        std::error_code missing;
+        if (!std::filesystem::is_directory(parent, missing))
+            continue;
+        const Testing::TempFolder probe(parent);
+        WriteFileAtomic(probe / "probe", "");
+        if (SetsTimeAfterTheCalendar(probe / "probe"))
+            return parent;
+    }
+    return std::nullopt;
+}
+
 TEST_F(CloudSaveTest, ALocalCopyOfUnknownAgeIsKeptWhenTheCloudsIsTaken)
 {
+    const std::optional<std::string> parent = FolderForTimesAfterTheCalendar();
+    if (!parent)
+        GTEST_SKIP() << "no file system here can hold a time after the year 9999";
+    const Testing::TempFolder folder(*parent);
+    const std::string lastData = Application::I().DataFolder();
+    const ScopeExit restoreData([&] { Application::I().SetDataFolder(lastData); });
+    Application::I().SetDataFolder(folder.Path());
+
     ASSERT_TRUE(Load());
     Save(1);
     Save(2, Fault::Fail());
     const Bytes local = ReadFile(Path());
-    constexpr time_t Beyond = DateTime::MaxUnixSeconds + 1;
-    const timespec times[] = {{Beyond, 0}, {Beyond, 0}};
-    ASSERT_EQ(utimensat(AT_FDCWD, Path().c_str(), times, 0), 0);
-    struct stat status {};
-    ASSERT_EQ(stat(Path().c_str(), &status), 0);
-    if (status.st_mtime != Beyond)
-        GTEST_SKIP() << "this file system cannot hold a time after the year 9999";
+    ASSERT_TRUE(SetsTimeAfterTheCalendar(Path()));
 
     const ExpectedErrors expected("damaged save");
     ASSERT_TRUE(Load());

@@ -41,7 +41,6 @@ void StartManagers()
 CsvManager& Start(const Testing::TempFolder& folder)
 {
     Application::I().SetDataFolder(folder.Path());
-    Clock::UseVirtual(DateTime::FromDate(2026, 3, 1, 12));
     GameCore::I().Add("CsvManager", Make<CsvManager>());
     StartManagers<PlayerManager, RandomManager, GameDataManager, AchievementManager, GameSaveManager,
                   DailyChallengeManager, PublisherModleMgr>();

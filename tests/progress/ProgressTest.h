@@ -3,6 +3,7 @@
 #include "data/CsvManager.h"
 #include "online/local/LocalPlatform.h"
 #include "progress/Player.h"
+#include "support/Restore.h"
 #include "support/TempFolder.h"
 #include "support/game/TableRows.h"
 
@@ -28,6 +29,9 @@ protected:
     // Logs in to the platform under a name that no other test uses, without loading anything.
     static void LogIn(const std::string& name);
     static std::string AccountName(const std::string& name);
+
+    // Each test starts at noon on 1 March 2026, whatever ran before it.
+    const Testing::VirtualClock clock{DateTime::FromDate(2026, 3, 1, 12)};
 
 private:
     // Before the tables, which start on it.

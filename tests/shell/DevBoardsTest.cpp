@@ -11,6 +11,7 @@
 #include "shell/dev/AudioMixerManager.h"
 #include "shell/dev/DebugPanel.h"
 #include "support/ExpectedErrors.h"
+#include "support/Restore.h"
 
 namespace Velmora {
 namespace {
@@ -53,6 +54,8 @@ children:
 
 TEST_F(DevBoardsTest, TheAudioBoardHasAButtonForEachTrackAndPlaysOnlyThroughItsGroup)
 {
+    // The board's own tables stand in for the stage's until it goes, and then they go too.
+    const Testing::Restored<CsvManager*> tables{CsvManager::Instance};
     const Ref<SceneObject> board = Template::Parse(R"(
 Canvas: {}
 AudioMixerManager: {AudioMixer: mixers/main}

@@ -3,6 +3,7 @@
 #include "shell/GameDriver.h"
 #include "shell/timing/TimerUtils.h"
 #include "shell/timing/WaitForSecondsWithFreeze.h"
+#include "support/Restore.h"
 
 #include <gtest/gtest.h>
 
@@ -19,6 +20,8 @@ Routine Sleep(Ref<WaitForSecondsWithFreeze> wait)
 class WaitTest : public testing::Test {
 protected:
     static constexpr float FrameSeconds = 0.0625f;
+
+    ~WaitTest() override { GameDriver::I().SetTimeFreeze(false); }
 
     static void Frames(int count, bool frozen)
     {
@@ -62,7 +65,7 @@ TEST_F(WaitTest, OneReleasedEarlyGoesBackOnceAndStartsAfresh)
 TEST(TimerUtils, MeasuresFromTheLastLogOrTakeOfThatVeryObject)
 {
     struct Timed final : Object {};
-    Clock::UseVirtual({});
+    const Testing::VirtualClock clock({});
     Ref<Timed> timed = Make<Timed>();
     TimerUtils::Log(*timed);
     Clock::Advance(3);

@@ -32,6 +32,7 @@ protected:
         Input::I().FeedCancel();
         Frame();
         Scene::I().Clear();
+        Screen::SetSize(m_screenSize);
     }
 
     static void Frame(float seconds = Time::FixedStep) { Loop::RunFrame(seconds); }
@@ -53,6 +54,9 @@ protected:
     }
 
     Ref<SceneObject> camera = SceneObject::Create("Camera");
+
+private:
+    const Vector2Int m_screenSize = Screen::Size();
 };
 
 } // namespace Velmora

@@ -17,8 +17,10 @@ protected:
         Ref<SkillNode> node = Organ(EnumNodeType::Buff);
         auto row = std::make_shared<CsvSkillNodeProperty>();
         row->id = key;
-        if (!tables.CsvSkillNodePropertyDic.Contains(key))
+        if (!tables.CsvSkillNodePropertyDic.Contains(key)) {
+            RestoreAtTestEnd(tables.CsvSkillNodePropertyDic);
             tables.CsvSkillNodePropertyDic.Set(key, row);
+        }
         node->AnyDic.Set(key, ToInt(percent));
         SkillNodeEx::SetSkillNodeProperty(node, key, percent, true);
         return node;

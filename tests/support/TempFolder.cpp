@@ -8,7 +8,9 @@
 
 namespace Testing {
 
-TempFolder::TempFolder() : m_path(std::filesystem::temp_directory_path() / "velmora-XXXXXX")
+TempFolder::TempFolder() : TempFolder(std::filesystem::temp_directory_path()) {}
+
+TempFolder::TempFolder(const std::string& parent) : m_path(std::filesystem::path(parent) / "velmora-XXXXXX")
 {
     if (!mkdtemp(m_path.data()))
         Base::Fail("cannot make {}", m_path);

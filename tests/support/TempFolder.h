@@ -9,6 +9,8 @@ namespace Testing {
 class TempFolder {
 public:
     TempFolder();
+    // In that folder rather than the system's temporary folder.
+    explicit TempFolder(const std::string& parent);
     TempFolder(const TempFolder&) = delete;
     TempFolder& operator=(const TempFolder&) = delete;
     ~TempFolder();

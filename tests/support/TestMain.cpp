@@ -2,15 +2,22 @@
 #include "base/Log.h"
 #include "base/Object.h"
 #include "support/ExpectedErrors.h"
+#include "support/Restore.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-// A test body counts as one frame, with the same unseeded draws every time.
+// A test body counts as one frame, with the same unseeded draws every time. What the test asked to have restored is
+// restored after it.
 class FramePerTest final : public testing::EmptyTestEventListener {
     void OnTestStart(const testing::TestInfo&) override { Base::Entropy::Seed(1); }
-    void OnTestEnd(const testing::TestInfo&) override { Base::Object::DrainReleaseQueue(); }
+    void OnTestEnd(const testing::TestInfo&) override
+    {
+        Base::Object::DrainReleaseQueue();
+        Testing::RunTestEndActions();
+        Base::Object::DrainReleaseQueue();
+    }
 };
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "data/rows/NodeRows.h"
 #include "engine/render/Camera.h"
 #include "progress/Player.h"
+#include "support/game/TableRows.h"
 #include "ui/Widgets.h"
 #include "ui/audio/SoundEffectPlayer.h"
 #include "ui/audio/SoundManager.h"
@@ -73,7 +74,7 @@ TEST_F(BattleSignsTest, AnOrganWithoutAnEffectRowMakesNoSound)
     SkillNode& near = *far.ParentNode()->ParentNode();
     Run(0.1f);
     CsvManager& tables = CsvManager::I();
-    const CsvDic<int32_t, CsvSkillNodeEffect> rows = tables.CsvSkillNodeEffectDic;
+    RestoreAtTestEnd(tables.CsvSkillNodeEffectDic);
     SoundManager& sound = SoundManager::I();
     const auto& players = ObjectPool<SoundEffectPlayer>::I();
     const auto silent = [&](const auto& play) {
@@ -88,7 +89,6 @@ TEST_F(BattleSignsTest, AnOrganWithoutAnEffectRowMakesNoSound)
     EventHub::I().OnConnectToBrain(&Player::I(), far);
     Run(0.1f);
     EXPECT_TRUE(silent([&] { sound.PlaySkillNodeSE(&near); }));
-    tables.CsvSkillNodeEffectDic = rows;
 }
 
 } // namespace

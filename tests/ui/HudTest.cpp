@@ -6,6 +6,7 @@
 #include "data/rows/LevelRows.h"
 #include "nodegraph/SkillNodeFactory.h"
 #include "nodegraph/triggers/ChargeTriggerNode.h"
+#include "support/game/TableRows.h"
 #include "ui/hud/BladderCounterIcon.h"
 #include "ui/hud/PlayerHPDisplay.h"
 #include "ui/hud/UICombatStage.h"
@@ -63,13 +64,12 @@ TEST_F(HudTest, TheClockTruncatesAndDropsHoursAndSign)
 TEST_F(HudTest, TheExperienceBarStartsFromNothingWithoutARowBelowTheLevel)
 {
     CsvManager& tables = CsvManager::I();
-    const CsvDic<int32_t, CsvExp> rows = tables.CsvLvExpDic;
+    RestoreAtTestEnd(tables.CsvLvExpDic);
     tables.CsvLvExpDic.Remove(0);
     const int32_t next = Require(tables.GetLvExp(1)).exp;
     player->Level = 1;
     player->Exp = next / 4;
     EventHub::I().OnPlayerGetExp(1);
-    tables.CsvLvExpDic = rows;
     EXPECT_FLOAT_EQ(Require(Node(hud, "ExpBar").FindDeep("Fill")->Get<Image>()).fillAmount,
                     static_cast<float>(next / 4) / static_cast<float>(next));
     EXPECT_EQ(Reading(Node(hud, "ExpText")), fmt::format("{}/{}", next / 4, next));

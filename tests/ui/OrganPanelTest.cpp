@@ -1,5 +1,6 @@
 #include "InterfaceTest.h"
 
+#include "base/ScopeExit.h"
 #include "data/CsvManager.h"
 #include "data/rows/NodeRows.h"
 #include "data/text/LanguageCodes.h"
@@ -18,6 +19,15 @@
 namespace Velmora {
 
 namespace {
+
+// What gives the settings and the interface back the language spoken now.
+auto LanguageRestorer()
+{
+    return [language = GameData::I().GameLanguage] {
+        GameData::I().GameLanguage = language;
+        Localization::I().SetLocale(GameDataManager::CurrentLangCode());
+    };
+}
 
 using OrganPanelTest = InterfaceTest;
 
@@ -85,7 +95,7 @@ TEST_F(OrganPanelTest, EveryOrganFitsANarrowPanelInEveryLanguage)
             if (text->Overflows())
                 overflowing.Add(text->Owner().name + ": " + text->Content());
     };
-    const GameLanguage before = GameData::I().GameLanguage;
+    const ScopeExit restore(LanguageRestorer());
     for (size_t language = 0; language < LanguageCodes.size(); ++language) {
         GameData::I().GameLanguage = static_cast<GameLanguage>(language);
         Localization::I().SetLocale(GameDataManager::CurrentLangCode());
@@ -98,8 +108,6 @@ TEST_F(OrganPanelTest, EveryOrganFitsANarrowPanelInEveryLanguage)
             inspect();
         }
     }
-    GameData::I().GameLanguage = before;
-    Localization::I().SetLocale(GameDataManager::CurrentLangCode());
     for (const std::string& text : overflowing)
         ADD_FAILURE() << text;
 }
@@ -110,7 +118,7 @@ TEST_F(OrganPanelTest, EachMarkShowsOnlyTowardsMoreLinesAndNeitherCoversOne)
     constexpr float Bob = 2;
     // What layout may leave over where a list has come to rest.
     constexpr float Slack = 0.5f;
-    const GameLanguage before = GameData::I().GameLanguage;
+    const ScopeExit restore(LanguageRestorer());
     GameData::I().GameLanguage = GameLanguage::Japanese;
     Localization::I().SetLocale(GameDataManager::CurrentLangCode());
     int overflowing = 0;
@@ -161,8 +169,6 @@ TEST_F(OrganPanelTest, EachMarkShowsOnlyTowardsMoreLinesAndNeitherCoversOne)
             inspect(fmt::format("{} as an organ", id));
         }
     }
-    GameData::I().GameLanguage = before;
-    Localization::I().SetLocale(GameDataManager::CurrentLangCode());
     EXPECT_GT(overflowing, 0);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/audio/AudioListener.h"
 #include "progress/saves/GameData.h"
 #include "shell/GameDriver.h"
+#include "support/game/TableRows.h"
 #include "ui/audio/BGMPlayer.h"
 #include "ui/audio/SoundEffectPlayer.h"
 #include "ui/audio/SoundManager.h"
@@ -72,6 +73,7 @@ TEST_F(SoundTest, OneBattleTrackRepeatsAndWithoutOneNothingPlays)
 {
     CsvManager& tables = CsvManager::I();
     const CsvDic<int32_t, CsvAudio> rows = tables.CsvAudioDic;
+    RestoreAtTestEnd(tables.CsvAudioDic);
     BGMPlayer& music = *sound.BGMPlayer;
     const AudioSource& source = Require(music.Owner().Get<AudioSource>());
     std::vector<int32_t> battle;
@@ -94,7 +96,6 @@ TEST_F(SoundTest, OneBattleTrackRepeatsAndWithoutOneNothingPlays)
     sound.StopBgm();
     sound.PlayBattleBgm();
     Play(1);
-    tables.CsvAudioDic = rows;
     EXPECT_FALSE(music.CurBgm || source.clip);
 }
 
@@ -102,13 +103,13 @@ TEST_F(SoundTest, WithoutATitleTrackNothingPlays)
 {
     CsvManager& tables = CsvManager::I();
     const CsvDic<int32_t, CsvAudio> rows = tables.CsvAudioDic;
+    RestoreAtTestEnd(tables.CsvAudioDic);
     for (const auto& [id, row] : rows)
         if (row->type == AudioType::StartBgm)
             tables.CsvAudioDic.Remove(id);
     const BGMPlayer& music = *sound.BGMPlayer;
     sound.StopBgm();
     sound.PlayStartBgm();
-    tables.CsvAudioDic = rows;
     EXPECT_FALSE(music.CurBgm || Require(music.Owner().Get<AudioSource>()).clip);
 }
 

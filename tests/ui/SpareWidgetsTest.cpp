@@ -10,6 +10,7 @@
 #include "shell/GameDriver.h"
 #include "skills/MapActorSkill.h"
 #include "skills/SkillInterfaces.h"
+#include "support/game/TableRows.h"
 #include "ui/hud/SkillIconForCombat.h"
 #include "ui/info/PotionModifierUnit.h"
 #include "ui/info/SkillSummaryDataUnit.h"
@@ -52,7 +53,7 @@ TEST_F(SpareWidgetsTest, LinesShowTheirSignsAndRates)
     auto& modifier = Place<PotionModifierUnit>("extends: kit/PotionModifierLine");
     const int32_t id = tables.CsvPotionModifierDic.Keys().front();
     for (const auto& [percent, value, text] : {std::tuple(true, 0.5f, "+50%"), {false, -2, "-2"}, {false, 0, "+0"}}) {
-        tables.CsvPotionModifierDic.Edit(id).percent = percent;
+        EditRow(tables.CsvPotionModifierDic, id).percent = percent;
         modifier.Show(id, value);
         EXPECT_EQ(Reading(Node(modifier, "ValueText")), text);
     }

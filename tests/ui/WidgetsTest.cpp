@@ -1,5 +1,6 @@
 #include "InterfaceTest.h"
 
+#include "base/ScopeExit.h"
 #include "engine/render/text/Font.h"
 #include "engine/scene/BehaviourRegistry.h"
 #include "engine/ui/Localization.h"
@@ -61,6 +62,7 @@ TEST_F(WidgetsTest, LabelsTakeTheFontOfTheLanguage)
 {
     const auto& label = Place<Text>("extends: kit/Label");
     const Ref<Font> english = label.style.font;
+    const ScopeExit restore([locale = Localization::I().Locale()] { Localization::I().SetLocale(locale); });
     Localization::I().SetLocale("ja");
     EXPECT_NE(label.style.font.Get(), english.Get());
     Localization::I().SetLocale("en");

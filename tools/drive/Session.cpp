@@ -47,12 +47,27 @@ struct Session::Host {
     std::optional<Window> window;
     FramePacer pacer;
 
+    // The clock and the data folder as they were, to be put back too.
+    const bool clockWasVirtual = Clock::IsVirtual();
+    const DateTime clockBefore = Clock::UtcNow();
+    const double secondsBefore = Clock::Seconds();
+    const std::string dataFolderBefore = Application::I().HasDataFolder() ? Application::I().DataFolder() : "";
+
     ~Host()
     {
         Log::RemoveListener(listener);
         std::error_code ignored;
         if (!scratchFolder.empty())
             std::filesystem::remove_all(scratchFolder, ignored);
+
+        if (!dataFolderBefore.empty())
+            Application::I().SetDataFolder(dataFolderBefore);
+        if (clockWasVirtual) {
+            Clock::UseVirtual(clockBefore - TimeSpan::FromSeconds(secondsBefore));
+            Clock::Advance(secondsBefore);
+        } else {
+            Clock::UseReal();
+        }
     }
 };
 

@@ -116,7 +116,10 @@ void AssetManagerBase::LoadAsync_Internal(const std::string& assetPath, RecordCa
 void AssetManagerBase::CompleteLoad(const std::string& storeKey, Asset* stored)
 {
     // Taken out first, as callbacks start loads of their own. One that throws must not cost the others their answer.
-    const std::vector<Request> requests = std::move(_loadingAssets.extract(storeKey).mapped());
+    auto waiting = _loadingAssets.extract(storeKey);
+    if (!waiting)
+        return; // forgotten while the store was loading
+    const std::vector<Request> requests = std::move(waiting.mapped());
     for (const Request& request : requests) {
         Guarded("error after success load asset async:" + request.assetPath,
                 [&] { request.callback(Acquire(request.assetPath, stored)); });

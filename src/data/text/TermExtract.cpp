@@ -12,6 +12,10 @@ namespace Velmora::TermExtract {
 
 namespace {
 
+// Kept across a change of language: a word that named a term once goes on naming it.
+OrderedMap<std::string, int32_t> termMapDic;
+std::unordered_set<std::string> warned;
+
 // Once for each malformed text: its terms are still looked for, byte by byte.
 template <class Describe>
 void WarnIfMalformed(std::string_view text, const Describe& what)
@@ -19,15 +23,12 @@ void WarnIfMalformed(std::string_view text, const Describe& what)
     const size_t invalid = FindInvalidUtf8(text);
     if (invalid == std::string_view::npos)
         return;
-    static std::unordered_set<std::string> warned;
     if (warned.emplace(text).second)
         Log::Warning("{} is not UTF-8 from byte {} on: {}", what(), invalid, ValidUtf8(text));
 }
 
 std::optional<int32_t> KeyOfTerm(const std::string& term)
 {
-    // Kept across a change of language: a word that named a term once goes on naming it.
-    static OrderedMap<std::string, int32_t> termMapDic;
     if (const int32_t* known = termMapDic.Find(term))
         return *known;
     for (const auto& [key, row] : CsvManager::I().CsvTermDic) {
@@ -40,6 +41,12 @@ std::optional<int32_t> KeyOfTerm(const std::string& term)
 }
 
 } // namespace
+
+void ForgetTerms()
+{
+    termMapDic.Clear();
+    warned.clear();
+}
 
 std::string ExtractTerm(std::string_view s, TermSet* set)
 {

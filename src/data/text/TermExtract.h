@@ -17,6 +17,9 @@ std::string ExtractTerm(std::string_view s, TermSet& set);
 // An unknown term is logged and leaves str as it is.
 std::string FindTerm(std::string_view str, const std::string& term, TermSet& set);
 
+// Forgets which words named which terms, and which texts were found malformed, for a Term table loaded anew.
+void ForgetTerms();
+
 // The glossary: one "<b>name</b>:desc" line for each term of the set, or of the text.
 std::string CombineTermDesc(const TermSet& set);
 std::string CombineTermDesc(std::string_view s);

@@ -54,6 +54,7 @@ public:
     static std::string DeviceType();
 
     void OpenUrl(const std::string& url);
+    // Every link asked for since the start, or since the last ForgetOpenedUrls.
     const std::vector<std::string>& OpenedUrls() const { return m_openedUrls; }
     void ForgetOpenedUrls() { m_openedUrls.clear(); }
 

@@ -23,6 +23,12 @@ void Localization::SetTextSource(TextSource source)
     ++m_revision;
 }
 
+void Localization::Reset()
+{
+    SetTextSource(nullptr);
+    SetLocale(FirstLocale);
+}
+
 std::string Localization::Translate(const std::string& key) const
 {
     return m_source ? m_source(key) : key;

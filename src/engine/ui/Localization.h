@@ -23,13 +23,17 @@ public:
     // Labels ask the source again afterwards, even when the code is the same.
     void SetLocale(std::string code);
     void SetTextSource(TextSource source);
+    // Back to the first language and no source, as when a game has ended and another may start.
+    void Reset();
     // The key itself while there is no source.
     std::string Translate(const std::string& key) const;
     // Changes whenever a translation may have.
     int Revision() const { return m_revision; }
 
 private:
-    std::string m_locale = "en";
+    static constexpr const char* FirstLocale = "en";
+
+    std::string m_locale = FirstLocale;
     TextSource m_source;
     int m_revision = 1;
 };

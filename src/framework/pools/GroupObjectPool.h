@@ -16,24 +16,21 @@ namespace Dravik {
 template <class T>
 class GroupObjectPool : public ObjectPool<T> {
 public:
-    ~GroupObjectPool() override
-    {
-        if (s_instance == this)
-            s_instance = nullptr;
-    }
+    ~GroupObjectPool() override { Live::End(this); }
 
     static GroupObjectPool& I()
     {
-        if (!s_instance) [[unlikely]]
+        GroupObjectPool* const pool = Live::Latest();
+        if (!pool) [[unlikely]]
             Fail("there is no group pool of {}", PoolBase::NameOf(typeid(T)));
-        return *s_instance;
+        return *pool;
     }
-    static bool HasInstance() { return s_instance != nullptr; }
+    static bool HasInstance() { return Live::Latest() != nullptr; }
 
     void Init() override
     {
         ObjectPool<T>::Init();
-        s_instance = this;
+        Live::Start(this);
     }
 
     // Null when the group has no free item and none can be made.
@@ -89,7 +86,8 @@ protected:
 private:
     using Groups = std::map<std::string, std::vector<T*>, std::less<>>;
 
-    static inline GroupObjectPool* s_instance = nullptr;
+    using Live = LivePools<GroupObjectPool>;
+
     Groups m_groups;
     // The pool holds its items for good, so their addresses are never reused.
     std::unordered_map<const T*, typename Groups::iterator> groupItemGroupNameDic;

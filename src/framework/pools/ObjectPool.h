@@ -13,20 +13,17 @@ namespace Dravik {
 template <class T>
 class ObjectPool : public StackPool<T> {
 public:
-    ~ObjectPool() override
-    {
-        if (s_instance == this)
-            s_instance = nullptr;
-    }
+    ~ObjectPool() override { Live::End(this); }
 
-    // The last pool of this item type whose Init succeeded. Throws when there is none.
+    // The last pool of this item type whose Init succeeded and that is still there. Throws when there is none.
     static ObjectPool& I()
     {
-        if (!s_instance) [[unlikely]]
+        ObjectPool* const pool = Live::Latest();
+        if (!pool) [[unlikely]]
             Fail("there is no pool of {}", PoolBase::NameOf(typeid(T)));
-        return *s_instance;
+        return *pool;
     }
-    static bool HasInstance() { return s_instance != nullptr; }
+    static bool HasInstance() { return Live::Latest() != nullptr; }
 
     virtual int initialCapacity() const { return 0; }
 
@@ -36,7 +33,7 @@ public:
             m_cap = capped;
         if (this->initialStack())
             Prewarm();
-        s_instance = this;
+        Live::Start(this);
     }
 
     // Null when the pool is at its limit or could not make an item.
@@ -70,7 +67,8 @@ private:
         }
     }
 
-    static inline ObjectPool* s_instance = nullptr;
+    using Live = LivePools<ObjectPool>;
+
     const IPoolItemWithMaxCapacity* m_cap = nullptr;
 };
 

@@ -2,10 +2,12 @@
 
 #include "framework/pools/IPoolItem.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <typeinfo>
 #include <utility>
+#include <vector>
 
 namespace Dravik {
 
@@ -21,6 +23,30 @@ protected:
     static void CountUse(IPoolItem& item) { ++item.m_useCount; }
     // The name of an item type without its namespace, for messages.
     static std::string NameOf(const std::type_info& type);
+};
+
+// The pools of one class that are initialised and not yet destroyed, the latest last. The latest is the class's
+// instance; when it goes, the one before it is the instance again, so that a pool made for a while shadows another
+// without ending it.
+template <class Pool>
+class LivePools {
+public:
+    static Pool* Latest() { return s_latest; }
+    static void Start(Pool* pool)
+    {
+        std::erase(s_pools, pool);
+        s_pools.push_back(pool);
+        s_latest = pool;
+    }
+    static void End(Pool* pool)
+    {
+        std::erase(s_pools, pool);
+        s_latest = s_pools.empty() ? nullptr : s_pools.back();
+    }
+
+private:
+    static inline std::vector<Pool*> s_pools;
+    static inline Pool* s_latest = nullptr;
 };
 
 // Constructs a pool and then initialises it. Init asks the subclass for items, which a constructor cannot do.

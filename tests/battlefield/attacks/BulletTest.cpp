@@ -3,6 +3,7 @@
 #include "data/rows/ProjectileRows.h"
 #include "engine/physics/BoxCollider.h"
 #include "nodegraph/effects/ProjectileNode.h"
+#include "support/game/TableRows.h"
 
 namespace Velmora {
 namespace {
@@ -22,7 +23,7 @@ protected:
     ProjectileNode& Gun(std::string_view slug)
     {
         gun = Organ<ProjectileNode>(slug);
-        const_cast<CsvSkillNode&>(gun->Row()).attacklogic = AutoAttackDirLogic::Nearthest;
+        EditRow(CsvManager::I().CsvSkillNodesDic, gun->Row().id).attacklogic = AutoAttackDirLogic::Nearthest;
         gun->bulletSpeed = 1000;
         gun->duration = 3;
         gun->BulletCount = 1;
@@ -31,11 +32,11 @@ protected:
         return *gun;
     }
 
+    // The row of its bullets, for the test to change.
     CsvProjectile& Row() const
     {
-        const CsvManager& tables = CsvManager::I();
-        return const_cast<CsvProjectile&>(
-            *tables.GetCsvProjectile(tables.GetCsvEmitter(gun->EmitterID)->projectile_default));
+        CsvManager& tables = CsvManager::I();
+        return EditRow(tables.CsvProjectileDic, tables.GetCsvEmitter(gun->EmitterID)->projectile_default);
     }
 
     void Fire() { gun->Effect(player); }

@@ -24,6 +24,7 @@
 #include "progress/saves/GameData.h"
 #include "shell/EventHub.h"
 #include "shell/timing/WaitForSecondsWithFreeze.h"
+#include "support/Restore.h"
 
 #include <gmock/gmock.h>
 
@@ -44,6 +45,7 @@ protected:
                  AreaeffectGroupPool, AreaUnitEffectGroupPool, BeamObj::Pool, ActorRayEffect::Pool,
                  MeleeFanShapeHitPool, MeleeHitAnimationCtrl::Pool, ActorObj::Pool, HpFlyEffectObjectPool,
                  ActorHpEffectData::Pool, WaitForSecondsWithFreeze::Pool>();
+        m_autoAlpha.emplace(GameData::I().AutoEffectAlpha);
         GameData::I().AutoEffectAlpha = false;
 
         scene = SceneObject::Create("Room")->Add<MapScene>();
@@ -62,6 +64,7 @@ protected:
     {
         scene.Reset();
         Stage::TearDown();
+        MapSceneManager::CurMapScene = nullptr;
     }
 
     // Places are relative to the player.
@@ -113,6 +116,7 @@ private:
 
     std::vector<std::unique_ptr<PoolBase>> m_pools;
     std::deque<CsvActor> m_rows;
+    std::optional<Testing::Restored<bool>> m_autoAlpha;
 };
 
 } // namespace Velmora

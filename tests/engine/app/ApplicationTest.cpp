@@ -3,6 +3,7 @@
 #include "base/Files.h"
 #include "base/Log.h"
 #include "engine/app/Preferences.h"
+#include "support/Restore.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -20,17 +21,19 @@ TEST(Application, TheCultureIsTheLocalesLanguageAndRegion)
     const std::pair<const char*, const char*> cases[] = {
         {"zh_CN.UTF-8", "zh-CN"}, {"de_DE@euro", "de-DE"}, {"uk_UA", "uk-UA"}, {"C.UTF-8", ""}};
     for (const auto& [locale, culture] : cases) {
-        setenv("LC_ALL", locale, 1);
+        const Testing::ScopedEnv all("LC_ALL", locale);
         EXPECT_EQ(Application::SystemCulture(), culture);
     }
 }
 
 TEST(Application, TheDataFolderFollowsTheBaseDirectories)
 {
-    setenv("HOME", "/home/ada", 1);
-    setenv("XDG_DATA_HOME", "/data", 1);
-    EXPECT_EQ(Application::DefaultDataFolder("game"), "/data/game");
-    setenv("XDG_DATA_HOME", "relative", 1);
+    const Testing::ScopedEnv home("HOME", "/home/ada");
+    {
+        const Testing::ScopedEnv data("XDG_DATA_HOME", "/data");
+        EXPECT_EQ(Application::DefaultDataFolder("game"), "/data/game");
+    }
+    const Testing::ScopedEnv data("XDG_DATA_HOME", "relative");
     EXPECT_EQ(Application::DefaultDataFolder("game"), "/home/ada/.local/share/game");
 }
 
@@ -74,12 +77,13 @@ TEST(Preferences, BadLinesAreSkippedAloneWithOneWarningAndEveryLineEndIsRead)
         const std::string file = folder / "preferences.txt";
         WriteFileAtomic(file, c.text);
         std::vector<std::string> warnings;
-        const int listener = Log::AddListener([&](const LogEntry& entry) {
-            if (entry.level == LogLevel::Warning)
-                warnings.push_back(entry.message);
-        });
-        Preferences(file).SetInt("notice", 3);
-        Log::RemoveListener(listener);
+        {
+            const Testing::LogListener listener([&](const LogEntry& entry) {
+                if (entry.level == LogLevel::Warning)
+                    warnings.push_back(entry.message);
+            });
+            Preferences(file).SetInt("notice", 3);
+        }
 
         ASSERT_EQ(warnings.size(), c.warning.empty() ? 0U : 1U) << c.text;
         if (!c.warning.empty()) {

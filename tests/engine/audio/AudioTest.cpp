@@ -1,7 +1,9 @@
+#include "base/ScopeExit.h"
 #include "engine/assets/Value.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/backend/SdlAudio.h"
+#include "support/Restore.h"
 
 #include <gtest/gtest.h>
 
@@ -89,11 +91,13 @@ TEST(Audio, ASourceHoldsOneVoiceThatFollowsItsSettings)
 
 TEST(Audio, TheRealDeviceKeepsMusicApartFromEffectsAndIgnoresOldVoices)
 {
-    setenv("SDL_AUDIODRIVER", "no such driver", 1);
-    OpenSdlAudio();
-    EXPECT_FALSE(AudioDevice::Current());
-
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const ScopeExit uninstall([] { AudioDevice::Install(nullptr); });
+    {
+        const Testing::ScopedEnv driver("SDL_AUDIODRIVER", "no such driver");
+        OpenSdlAudio();
+        EXPECT_FALSE(AudioDevice::Current());
+    }
+    const Testing::ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
     OpenSdlAudio();
     AudioDevice& device = Require(AudioDevice::Current());
     const Ref<AudioClip> effect = Wav(800);
@@ -107,7 +111,6 @@ TEST(Audio, TheRealDeviceKeepsMusicApartFromEffectsAndIgnoresOldVoices)
     device.Stop(old);
     EXPECT_EQ(device.Play(*effect, true, 1), 0U);
     EXPECT_NE(device.Play(*Wav(160000), true, 1), 0U);
-    AudioDevice::Install(nullptr);
 }
 
 } // namespace

@@ -73,7 +73,11 @@ protected:
         m_sprite->SetSilhouette({32, 0, 32, 32});
     }
 
-    ~Drawing() override { Scene::I().Clear(); }
+    ~Drawing() override
+    {
+        Scene::I().Clear();
+        SortingLayers::I().Load();
+    }
 
     SpriteRenderer& AddSprite(Vector2 position = {}, SceneObject* parent = nullptr)
     {

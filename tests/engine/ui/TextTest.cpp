@@ -1,4 +1,5 @@
 #include "WidgetTest.h"
+#include "base/ScopeExit.h"
 
 #include "engine/ui/Localization.h"
 #include "engine/ui/Text.h"
@@ -63,6 +64,10 @@ TEST_F(TextTest, KnowsWhichCharactersItCannotDraw)
 TEST_F(TextTest, ALabelFollowsTheLanguageWhileHiddenUntilCodeSetsItsText)
 {
     Localization& localization = Localization::I();
+    const ScopeExit restore([&localization] {
+        localization.SetLocale("en");
+        localization.SetTextSource({});
+    });
     localization.SetTextSource([&](const std::string& key) { return key + "." + localization.Locale(); });
     Show("{active: false, Text: {key: Close}}");
     Text& text = On<Text>("Root");
@@ -73,7 +78,6 @@ TEST_F(TextTest, ALabelFollowsTheLanguageWhileHiddenUntilCodeSetsItsText)
     text.SetText("42");
     localization.SetLocale("en");
     EXPECT_EQ(text.Content(), "42");
-    localization.SetTextSource({});
 }
 
 } // namespace

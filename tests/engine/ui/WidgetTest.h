@@ -33,6 +33,7 @@ protected:
         Input::I().FeedCancel();
         Step(3);
         Scene::I().Clear();
+        Screen::SetSize(m_screenSize);
     }
 
     // Puts a template, named Root, on the canvas.
@@ -91,6 +92,9 @@ protected:
     }
 
     Ref<SceneObject> canvas;
+
+private:
+    const Vector2Int m_screenSize = Screen::Size();
 };
 
 } // namespace Engine
