@@ -17,12 +17,18 @@ protected:
         SceneObject::Create("Effect", SceneObject::Create("DontDestoryMapSceenTrans", SceneObject::Create("MapRoot")));
     }
 
+    // A pool of the test's own, empty at its start; it goes after the scene and before the game is shut down.
     template <class Pool>
-    static Pool& Add()
+    Pool& Add()
     {
-        static const std::unique_ptr<Pool> pool = MakePool<Pool>();
-        return *pool;
+        std::unique_ptr<Pool> pool = MakePool<Pool>();
+        Pool& added = *pool;
+        m_pools.push_back(std::move(pool));
+        return added;
     }
+
+private:
+    std::vector<std::unique_ptr<PoolBase>> m_pools;
 };
 
 TEST_F(TemplatePoolsTest, AMissingTemplateGivesNothingAndCountsNothing)
