@@ -51,6 +51,7 @@
 #include "shell/EventHub.h"
 #include "shell/OpManager.h"
 #include "skills/potions/Potion.h"
+#include "support/Restore.h"
 #include "support/game/GameTest.h"
 #include "ui/UIExt.h"
 #include "ui/info/SkillNodeInfoUnit.h"
@@ -69,14 +70,7 @@ constexpr size_t WarningCount = static_cast<size_t>(SkillNodeUnNormalEffectReaso
 
 class ScreenTexts : public GameTest, public testing::WithParamInterface<size_t> {
 protected:
-    ScreenTexts()
-    {
-        // A text that is asked for and has no row is only a warning to the game.
-        m_listener =
-            Log::AddListener([](const LogEntry& entry) { EXPECT_NE(entry.level, LogLevel::Warning) << entry.message; });
-        GameDataManager::I().SetLanguage(static_cast<GameLanguage>(GetParam()));
-    }
-    ~ScreenTexts() override { Log::RemoveListener(m_listener); }
+    ScreenTexts() { GameDataManager::I().SetLanguage(static_cast<GameLanguage>(GetParam())); }
 
     static const CsvManager& Tables() { return CsvManager::I(); }
     static SceneObject& Top() { return Require(UIManager::I().TopUI()).Owner(); }
@@ -380,7 +374,9 @@ private:
     Drive::Finger m_finger{Session(), 0};
     OrderedSet<std::string> m_faults;
     OrderedSet<std::string> m_shown;
-    int m_listener = 0;
+    // A text that is asked for and has no row is only a warning to the game.
+    const Testing::LogListener m_listener{
+        [](const LogEntry& entry) { EXPECT_NE(entry.level, LogLevel::Warning) << entry.message; }};
 };
 
 TEST_P(ScreenTexts, AreLegibleOutsideARun)

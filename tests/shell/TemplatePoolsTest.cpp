@@ -17,7 +17,7 @@ protected:
         SceneObject::Create("Effect", SceneObject::Create("DontDestoryMapSceenTrans", SceneObject::Create("MapRoot")));
     }
 
-    // A pool of the test's own, which goes with it.
+    // A pool of the test's own, empty at its start; it goes after the scene and before the game is shut down.
     template <class Pool>
     Pool& Add()
     {
@@ -28,7 +28,7 @@ protected:
     }
 
 private:
-    std::vector<std::shared_ptr<PoolBase>> m_pools;
+    std::vector<std::unique_ptr<PoolBase>> m_pools;
 };
 
 TEST_F(TemplatePoolsTest, AMissingTemplateGivesNothingAndCountsNothing)

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -107,13 +108,14 @@ TEST(Preferences, AMillionBadLinesCostOneWarning)
         text += "not a preference\n";
     WriteFileAtomic(file, text);
     std::vector<std::string> warnings;
-    const int listener = Log::AddListener([&](const LogEntry& entry) {
-        if (entry.level == LogLevel::Warning)
-            warnings.push_back(entry.message);
-    });
-    const Preferences read(file);
-    Log::RemoveListener(listener);
-    EXPECT_EQ(read.GetInt("tutorial1"), 1);
+    {
+        const Testing::LogListener listener([&](const LogEntry& entry) {
+            if (entry.level == LogLevel::Warning)
+                warnings.push_back(entry.message);
+        });
+        const Preferences read(file);
+        EXPECT_EQ(read.GetInt("tutorial1"), 1);
+    }
     ASSERT_EQ(warnings.size(), 1U);
     EXPECT_NE(warnings[0].find("1000000 lines (lines 2, 3, 4, 5, 6, ...) "), std::string::npos) << warnings[0];
 }
@@ -125,12 +127,12 @@ TEST(Preferences, AFileWithNoEndIsNotReadWhole)
     WriteFileAtomic(file, "1 tutorial1\n");
     ASSERT_EQ(truncate(file.c_str(), off_t{1} << 40), 0); // a terabyte that takes no room
     std::vector<std::string> warnings;
-    const int listener = Log::AddListener([&](const LogEntry& entry) {
+    std::optional<Testing::LogListener> listener(std::in_place, [&](const LogEntry& entry) {
         if (entry.level == LogLevel::Warning)
             warnings.push_back(entry.message);
     });
     Preferences read(file);
-    Log::RemoveListener(listener);
+    listener.reset();
     ASSERT_EQ(warnings.size(), 1U);
     EXPECT_NE(warnings[0].find("is longer than"), std::string::npos) << warnings[0];
     EXPECT_FALSE(read.HasKey("tutorial1"));
