@@ -47,6 +47,16 @@ struct Scene {
     std::vector<std::string> overflowing;
 };
 
+// Opens the screen alone, showing it with those arguments.
+template <class Screen, class... Args>
+std::function<void()> Alone(const char* name, Args... args)
+{
+    return [name, args...] {
+        UIManager::I().HideAllUIContent();
+        OpenScreen<Screen>(name).ShowUI(args...);
+    };
+}
+
 class ScrollMarksTest : public ScreenTest {
 protected:
     // A daily run between two levels, whose talents and challenge are more than the lobby's panel shows.
@@ -177,36 +187,11 @@ TEST_F(ScrollMarksTest, EachListShowsAMarkOnlyTowardsWhatLiesBeyondItsViewAndNoM
              OpenScreen<UIAllNodeInventory>("UIAllNodeInventory").ShowUI();
          },
          {"IconScroll"}},
-        {"UIReserveOrgan",
-         [] {
-             UIManager::I().HideAllUIContent();
-             OpenScreen<UIReserveOrgan>("UIReserveOrgan").ShowUI();
-         },
-         {"Organs"}},
-        {"UITerms",
-         [] {
-             UIManager::I().HideAllUIContent();
-             OpenScreen<UITerms>("UITerms").ShowUI();
-         },
-         {"List"}},
-        {"UIExperiment",
-         [] {
-             UIManager::I().HideAllUIContent();
-             OpenScreen<UIExperiment>("UIExperiment").ShowUI(1, 0);
-         },
-         {}},
-        {"UICultivation",
-         [] {
-             UIManager::I().HideAllUIContent();
-             OpenScreen<UICultivation>("UICultivation").ShowUI(1);
-         },
-         {}},
-        {"UITutorial",
-         [] {
-             UIManager::I().HideAllUIContent();
-             OpenScreen<UITutorial>("UITutorial").ShowUI();
-         },
-         {}},
+        {"UIReserveOrgan", Alone<UIReserveOrgan>("UIReserveOrgan"), {"Organs"}},
+        {"UITerms", Alone<UITerms>("UITerms"), {"List"}},
+        {"UIExperiment", Alone<UIExperiment>("UIExperiment", 1, 0), {}},
+        {"UICultivation", Alone<UICultivation>("UICultivation", 1), {}},
+        {"UITutorial", Alone<UITutorial>("UITutorial"), {}},
         {"UIGallery",
          [] {
              UIManager::I().HideAllUIContent();
@@ -226,12 +211,7 @@ TEST_F(ScrollMarksTest, EachListShowsAMarkOnlyTowardsWhatLiesBeyondItsViewAndNoM
                          UISelectSkillNodeReward::Mode::Purchase);
          },
          {}},
-        {"UIMyOrgan",
-         [] {
-             UIManager::I().HideAllUIContent();
-             OpenScreen<UIMyOrgan>("UIMyOrgan").ShowUI();
-         },
-         {"SkillNodeInventoryObj"}},
+        {"UIMyOrgan", Alone<UIMyOrgan>("UIMyOrgan"), {"SkillNodeInventoryObj"}},
         {"UIDailyChallenge",
          [] {
              UIManager::I().HideAllUIContent();
@@ -239,12 +219,7 @@ TEST_F(ScrollMarksTest, EachListShowsAMarkOnlyTowardsWhatLiesBeyondItsViewAndNoM
                  .ShowUI(DailyChallengeManager::I().RandomChallengeContent(DateTime::FromDate(2026, 1, 27, 12)));
          },
          {}},
-        {"UIDailyChallengeDetail",
-         [] {
-             UIManager::I().HideAllUIContent();
-             OpenScreen<UIDailyChallengeDetail>("UIDailyChallengeDetail").ShowUI(1);
-         },
-         {}},
+        {"UIDailyChallengeDetail", Alone<UIDailyChallengeDetail>("UIDailyChallengeDetail", 1), {}},
         {"UISelectReward",
          [] {
              UIManager::I().HideAllUIContent();
